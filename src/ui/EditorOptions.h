@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/KeyboardPorts.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorn {
+
+// The editor's command line:
+// vorn [FILE] [--model ID] [--simulate MEMFILE] [--simulate-port driver] [--screenshot PNG]
+struct EditorOptions {
+    std::optional<std::string> file;
+    std::optional<int> modelId;
+    KeyboardChoice keyboard;
+    std::optional<std::string> screenshot;
+    bool help = false;
+    bool version = false;
+    std::string error; // a usage error, empty when the line is fine
+
+    // `arguments` without the program name; `simulateVariable` is VORN_SIMULATE, if set.
+    static EditorOptions parse(const std::vector<std::string>& arguments,
+                               const char* simulateVariable);
+    static std::string usage();
+};
+
+} // namespace vorn
