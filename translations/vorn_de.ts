@@ -18,12 +18,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Über Vorn</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>Keyboard Editor Version 1.2.0.3</source>
         <translation>Tastatur-Editor Version 1.2.0.3</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -33,12 +33,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Verzögerung einfügen</translation>
     </message>
     <message>
-        <source>Time:</source>
-        <translation>Zeit:</translation>
-    </message>
-    <message>
         <source> x 0.1 second</source>
         <translation> x 0,1 Sekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
     </message>
 </context>
 <context>
@@ -52,8 +52,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>ASCII-Code eingeben</translation>
     </message>
     <message>
-        <source>ASCII code:</source>
-        <translation>ASCII-Code:</translation>
+        <source>&amp;ASCII code:</source>
+        <translation>ASCII-&amp;Code:</translation>
     </message>
 </context>
 <context>
@@ -63,8 +63,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Scancode eingeben</translation>
     </message>
     <message>
-        <source>Scan Code:</source>
-        <translation>Scancode:</translation>
+        <source>&amp;Scan Code:</source>
+        <translation>&amp;Scancode:</translation>
     </message>
 </context>
 <context>
@@ -89,12 +89,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Tastenbeschriftung</translation>
     </message>
     <message>
-        <source>Label of the key %1, printed on its cap (up to %2 lines of %3 characters):</source>
-        <translation>Beschriftung der Taste %1, auf ihre Kappe gedruckt (bis zu %2 Zeilen mit je %3 Zeichen):</translation>
-    </message>
-    <message>
         <source>This label cannot be kept: %1</source>
         <translation>Diese Beschriftung ist nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Label of the key %1, printed on its cap (up to %2 lines of %3 characters):</source>
+        <translation>&amp;Beschriftung der Taste %1, auf ihre Kappe gedruckt (bis zu %2 Zeilen mit je %3 Zeichen):</translation>
     </message>
 </context>
 <context>
@@ -316,12 +316,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Die Daten der aktiven Vorlage werden dabei gelöscht !!!</translation>
     </message>
     <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
-        <source>No</source>
-        <translation>Nein</translation>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
@@ -331,12 +331,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Umschaltebenen-Code einfügen</translation>
     </message>
     <message>
-        <source>Level No:</source>
-        <translation>Ebene Nr.:</translation>
-    </message>
-    <message>
         <source>(1--9)</source>
         <translation>(1--9)</translation>
+    </message>
+    <message>
+        <source>&amp;Level No:</source>
+        <translation>&amp;Ebene Nr.:</translation>
     </message>
 </context>
 <context>
@@ -736,10 +736,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <source>&amp;Copy	Ctrl+C</source>
-        <translation>&amp;Kopieren	Strg+C</translation>
-    </message>
-    <message>
         <source>Copy the key&apos;s content to the clipboard</source>
         <translation>Den Inhalt der Taste in die Zwischenablage kopieren</translation>
     </message>
@@ -749,7 +745,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>Cu&amp;t	Ctrl+X</source>
-        <translation>&amp;Ausschneiden	Strg+X</translation>
+        <translation>Aussc&amp;hneiden	Strg+X</translation>
     </message>
     <message>
         <source>Copy the key&apos;s content to the clipboard and clear the key</source>
@@ -821,7 +817,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
     <message>
         <source>&amp;Paste	Ctrl+V</source>
-        <translation>&amp;Einfügen	Strg+V</translation>
+        <translation>E&amp;infügen	Strg+V</translation>
     </message>
     <message>
         <source>Insert the clipboard&apos;s text at the caret</source>
@@ -860,10 +856,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Key &amp;Label...</source>
-        <translation>&amp;Tastenbeschriftung...</translation>
-    </message>
-    <message>
         <source>Write the label printed on the selected key&apos;s cap</source>
         <translation>Die Beschriftung für die Kappe der gewählten Taste eingeben</translation>
     </message>
@@ -896,10 +888,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Beschriftungen drucken</translation>
     </message>
     <message>
-        <source>Export Legends as &amp;PDF...</source>
-        <translation>Beschriftungen als &amp;PDF exportieren...</translation>
-    </message>
-    <message>
         <source>Save the key caps with their labels at true size as a PDF file</source>
         <translation>Die Tastenkappen mit ihren Beschriftungen in Originalgröße als PDF-Datei speichern</translation>
     </message>
@@ -907,16 +895,28 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Export Legends as PDF</source>
         <translation>Beschriftungen als PDF exportieren</translation>
     </message>
+    <message>
+        <source>C&amp;opy	Ctrl+C</source>
+        <translation>&amp;Kopieren	Strg+C</translation>
+    </message>
+    <message>
+        <source>&amp;Key Label...</source>
+        <translation>&amp;Tastenbeschriftung...</translation>
+    </message>
+    <message>
+        <source>Export Le&amp;gends as PDF...</source>
+        <translation>Beschriftungen als &amp;PDF exportieren...</translation>
+    </message>
 </context>
 <context>
     <name>vorn::DialogButtons</name>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1747,6 +1747,26 @@ Sie werden beim Speichern der Vorlage weggelassen.</translation>
     <message>
         <source>This label cannot be kept: %1.</source>
         <translation>Diese Beschriftung ist nicht möglich: %1.</translation>
+    </message>
+    <message>
+        <source>The keyboard cannot send &quot;%1&quot;</source>
+        <translation>Die Tastatur kann „%1“ nicht senden</translation>
+    </message>
+    <message>
+        <source>Only key words can be pasted into a scan-code key</source>
+        <translation>In eine Scancode-Taste lassen sich nur Schlüsselwörter einfügen</translation>
+    </message>
+    <message>
+        <source>Esc: the next function key is inserted as its key word</source>
+        <translation>Esc: Die nächste Funktionstaste wird als ihr Schlüsselwort eingefügt</translation>
+    </message>
+    <message>
+        <source>The keyboard is being written; keys are ignored until it is done</source>
+        <translation>Die Tastatur wird beschrieben; Tasten bleiben bis zum Ende ohne Wirkung</translation>
+    </message>
+    <message>
+        <source>The keyboard is being read; keys are ignored until it is done</source>
+        <translation>Die Tastatur wird gelesen; Tasten bleiben bis zum Ende ohne Wirkung</translation>
     </message>
 </context>
 <context>

@@ -120,7 +120,7 @@ constexpr std::array commands{
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Redo the last undone change"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Redo"), ""},
     CommandInfo{
-        copyKey, VORN_TRANSLATE_NOOP("vorn::CommandTable", "&Copy\tCtrl+C"),
+        copyKey, VORN_TRANSLATE_NOOP("vorn::CommandTable", "C&opy\tCtrl+C"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Copy the key's content to the clipboard"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Copy"), ""},
     CommandInfo{cutKey, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Cu&t\tCtrl+X"),
@@ -146,7 +146,7 @@ constexpr std::array commands{
             "vorn::CommandTable",
             "Read the keyboard back after every write and compare it with what was written"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Verify After Write"), ""},
-    CommandInfo{keyLabel, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Key &Label..."),
+    CommandInfo{keyLabel, VORN_TRANSLATE_NOOP("vorn::CommandTable", "&Key Label..."),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable",
                                     "Write the label printed on the selected key's cap"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Key Label"), ""},
@@ -160,7 +160,7 @@ constexpr std::array commands{
                                     "Print the key caps with their labels at true size"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Print Legends"), ""},
     CommandInfo{
-        exportLegendsPdf, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Export Legends as &PDF..."),
+        exportLegendsPdf, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Export Le&gends as PDF..."),
         VORN_TRANSLATE_NOOP("vorn::CommandTable",
                             "Save the key caps with their labels at true size as a PDF file"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Export Legends as PDF"), ""},
@@ -183,7 +183,8 @@ const std::array<int, 7> keyboardMenu = [] {
 }();
 constexpr std::array keyEditMenu{clearKey,       asciiMode,  scanMode,  capsCode,    delayTime,
                                  levelSeparator, shiftLevel, asciiCode, displayMode, scanCode,
-                                 separator,      undo,       redo,      separator,   keyLabel};
+                                 separator,      undo,       redo,      cutKey,      copyKey,
+                                 pasteKey,       separator,  keyLabel};
 constexpr std::array configurationMenu{readFromKb, writeIntoKb, configKb,
                                        configMr,   separator,   verifyAfterWrite};
 constexpr std::array testingMenu{keyboardOutput};
@@ -242,6 +243,8 @@ std::span<const int> toolbarTable() {
 }
 
 bool changesTemplate(int id) {
+    if (id == copyKey)
+        return false;
     return std::ranges::find(templateChangers, id) != templateChangers.end() ||
            std::ranges::find(keyboardMenu, id) != keyboardMenu.end() ||
            std::ranges::find(keyEditMenu, id) != keyEditMenu.end();

@@ -9,10 +9,12 @@ void EditingState::resetAtConstruction() {
     caretHome();
     shiftHeld = false;
     escPending = false;
+    heldAfterEscape = nullptr;
 }
 
 void EditingState::resetForDocumentUpdate(int firstKey) {
     escPending = false;
+    heldAfterEscape = nullptr;
     shiftHeld = false;
     caretHome();
     selectedSlot = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "editor/TypingTables.h"
 #include "image/TemplateImage.h"
 #include "layout/LayoutTables.h"
 
@@ -35,6 +36,8 @@ struct EditingState {
     int caretColumn = 0;
     bool shiftHeld = false;
     bool escPending = false;
+    // Ctrl, Alt or a Windows key pressed after Esc: its word is inserted at its release.
+    const SpecialKey* heldAfterEscape = nullptr;
     std::array<bool, keyNumberCount> keyIsAscii{};
     bool decimalDisplay = false;
     bool invalidTextWarning = false;

@@ -200,10 +200,20 @@ void EditorSession::switchModel(int modelId) {
 }
 
 Repaint EditorSession::keyDown(const KeyEvent& key) {
+    return typing([&] { return selection_.keyDown(key); });
+}
+
+Repaint EditorSession::keyUp(const KeyEvent& key) {
+    return typing([&] { return selection_.keyUp(key); });
+}
+
+// What a key changes is a typing step of the key it was typed into; a run of typing in one key
+// is one step.
+Repaint EditorSession::typing(const std::function<Repaint()>& event) {
     const int typedKey = editing_.selectedKey;
     const std::string caption = selectedCaption();
     const PendingStep pending = beginStep();
-    const Repaint repaint = selection_.keyDown(key);
+    const Repaint repaint = event();
     UndoStep step =
         stepSince(pending, fillIn(translateText("vorn::EditorSession", "Typing in %1"), {caption}));
     if (!step.change.empty())

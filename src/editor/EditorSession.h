@@ -88,8 +88,10 @@ public:
     // The question asked before a modified document is replaced or closed.
     std::string saveQuestion() const;
 
-    // Typing and clicks in the view; what they change is a typing step of the selected key.
+    // Typing and clicks in the view; what they change is a typing step of the selected key (a
+    // key word after Esc may come with the release of Ctrl, Alt or a Windows key).
     Repaint keyDown(const KeyEvent& key);
+    Repaint keyUp(const KeyEvent& key);
     Repaint mouseDown(int x, int y);
 
     // Runs `action` as one undoable step named `name`; a step that changed nothing is not kept.
@@ -123,6 +125,7 @@ public:
 
 private:
     bool saveTo(const std::string& path);
+    Repaint typing(const std::function<Repaint()>& event);
     const std::string& selectedCaption() const;
     SessionFile file() const { return {path_, title_}; }
     UndoStep stepSince(const PendingStep& pending, std::string name) const;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/KeySelection.h"
 
+#include "document/Translation.h"
 #include "document/UserMessages.h"
 #include "document/VornDoc.h"
 #include "editor/ContentCaret.h"
@@ -43,6 +44,20 @@ Repaint KeySelection::mouseDown(int x, int y) {
 }
 
 Repaint KeySelection::keyDown(const KeyEvent& key) {
+    if (const SpecialKey* held = state_.heldAfterEscape) {
+        if (held->scanCode == key.scanCode && held->extended == key.extended)
+            return Repaint::nothing; // its own repeat
+        cancelEscape();
+    }
+    if (isCombination(key)) {
+        cancelEscape();
+        return Repaint::view;
+    }
+    const SpecialKey* special = findSpecialKey(key.scanCode, key.extended);
+    if (special && insertsWordAtRelease(*special) && state_.escPending && !state_.decimalDisplay) {
+        state_.heldAfterEscape = special;
+        return Repaint::nothing;
+    }
     if (isPlatformKey(key))
         return Repaint::nothing;
     state_.invalidTextWarning = false;
@@ -57,7 +72,35 @@ Repaint KeySelection::keyDown(const KeyEvent& key) {
 Repaint KeySelection::keyUp(const KeyEvent& key) {
     if (isShiftKey(key))
         state_.shiftHeld = false;
-    return Repaint::nothing;
+    const SpecialKey* held = state_.heldAfterEscape;
+    if (!held || held->scanCode != key.scanCode || held->extended != key.extended)
+        return Repaint::nothing;
+    cancelEscape();
+    markSelectedKeyModified();
+    insertIfRoom(held->word);
+    return Repaint::view;
+}
+
+void KeySelection::shortcutKeyPressed(const KeyEvent& key) {
+    if (isCombination(key))
+        cancelEscape();
+}
+
+bool KeySelection::opensKeyMenu(const KeyEvent& key) const {
+    if (isCombination(key) || key.repeat)
+        return false;
+    const bool menuKey = key.scanCode == scanCodes::menu && key.extended && !state_.escPending;
+    const bool shiftF10 = key.scanCode == scanCodes::f10 && !key.extended && state_.shiftHeld;
+    return menuKey || shiftF10;
+}
+
+bool KeySelection::takesTypedText() const {
+    return selectedKeyIsAscii() && !state_.decimalDisplay;
+}
+
+void KeySelection::cancelEscape() {
+    state_.escPending = false;
+    state_.heldAfterEscape = nullptr;
 }
 
 void KeySelection::showKey(int key) {
@@ -95,8 +138,12 @@ void KeySelection::paste(std::string_view text) {
         text.remove_suffix(1);
     if (text.empty())
         return;
+    if (!selectedKeyIsAscii() && !isScanText(text)) {
+        messages_.showStatus(scanPasteNote, StatusKind::refusal);
+        return;
+    }
     state_.decimalDisplay = false;
-    state_.escPending = false;
+    cancelEscape();
     state_.invalidTextWarning = false;
     markSelectedKeyModified();
     editText([](ContentCaret& caret) { caret.keepInsideText(); });
@@ -226,8 +273,14 @@ void KeySelection::ordinaryKey(const KeyEvent& key) {
         insertIfRoom(key.scanCode == scanCodes::letterE ? "[0E0]" : "[0F0]");
         return;
     }
-    insertIfRoom(selectedKeyIsAscii() ? asciiModeText(key, state_.shiftHeld) : scanModeWord(key));
     state_.escPending = false;
+    if (selectedKeyIsAscii() && !key.unsendable.empty()) {
+        messages_.showStatus(
+            fillIn(translateText("vorn::Messages", unsendableNote), {key.unsendable}),
+            StatusKind::refusal);
+        return;
+    }
+    insertIfRoom(selectedKeyIsAscii() ? asciiModeText(key, state_.shiftHeld) : scanModeWord(key));
 }
 
 void KeySelection::act(KeyAction action) {

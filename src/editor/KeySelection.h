@@ -28,6 +28,12 @@ class KeySelection {
 public:
     static constexpr std::string_view noSpaceLeftNote =
         VORN_TRANSLATE_NOOP("vorn::Messages", "No space left in the template");
+    static constexpr std::string_view unsendableNote =
+        VORN_TRANSLATE_NOOP("vorn::Messages", "The keyboard cannot send \"%1\"");
+    static constexpr std::string_view scanPasteNote =
+        VORN_TRANSLATE_NOOP("vorn::Messages", "Only key words can be pasted into a scan-code key");
+    static constexpr std::string_view escPendingNote = VORN_TRANSLATE_NOOP(
+        "vorn::Messages", "Esc: the next function key is inserted as its key word");
 
     KeySelection(CVornDoc& document, EditingState& state, UserMessages& messages);
 
@@ -35,14 +41,22 @@ public:
     Repaint mouseDown(int x, int y);
     // A key pressed (or auto-repeated) while the view has the keyboard.
     Repaint keyDown(const KeyEvent& key);
-    // A key released.
+    // A key released: after Esc, a Ctrl, Alt or Windows key released alone inserts its word.
     Repaint keyUp(const KeyEvent& key);
+    // A key pressed that may be a shortcut's, before the shortcut runs (then the view never
+    // gets the key): a combination ends a pending Esc.
+    void shortcutKeyPressed(const KeyEvent& key);
+    // The key asks for the selected key's menu: the Menu key (unless after Esc) or Shift+F10.
+    bool opensKeyMenu(const KeyEvent& key) const;
+    // Typed characters go into the selected key: it is in ASCII mode, shown as text.
+    bool takesTypedText() const;
 
     // Selects the key (its first slot) with the caret at the end of its text: undo and redo
     // show so what they changed. A key the model does not show leaves the selection.
     void showKey(int key);
     // Inserts `text` up to its first line feed at the caret, as typing would, as far as the
-    // template has room; what is left out beeps and says so in the status bar.
+    // template has room; what is left out beeps and says so in the status bar. A scan-code key
+    // takes only a text of key words, whole.
     void paste(std::string_view text);
 
     // After a new template, a load, a model change, a text import or Load Default.
@@ -60,6 +74,8 @@ private:
     void editText(const std::function<void(ContentCaret&)>& edit);
     bool selectedKeyIsAscii() const { return state_.keyIsAscii[state_.selectedKey]; }
     void markSelectedKeyModified();
+    // Esc no longer pending, nor a key held after it.
+    void cancelEscape();
     bool isEnterUpperPart(int slot) const;
     int slotAt(int x, int y) const;
 

@@ -9,7 +9,7 @@ namespace vorn {
 
 namespace {
 
-constexpr std::array<SpecialKey, 35> specialKeys{{
+constexpr std::array<SpecialKey, 37> specialKeys{{
     {1, false, "[ESC]", KeyAction::escape},
     {14, false, "[Backspace]", KeyAction::deleteBefore},
     {15, false, "[Tab]", KeyAction::none},
@@ -45,6 +45,8 @@ constexpr std::array<SpecialKey, 35> specialKeys{{
     {91, true, "[Win]", KeyAction::none},
     {92, true, "[RightWin]", KeyAction::none},
     {93, true, "[Menu]", KeyAction::none},
+    {56, false, "[Alt]", KeyAction::none},
+    {56, true, "[RightAlt]", KeyAction::none},
 }};
 
 constexpr std::array<KeypadCursorKey, 6> keypadCursorKeys{{
@@ -141,6 +143,35 @@ const KeypadCursorKey* findKeypadCursorKey(int scanCode, bool extended) {
     return nullptr;
 }
 
+namespace {
+
+bool isModifier(int scanCode, bool extended) {
+    switch (scanCode) {
+    case scanCodes::leftShift:
+    case scanCodes::rightShift: return !extended;
+    case scanCodes::control:
+    case scanCodes::alt: return true;
+    case scanCodes::leftWindows:
+    case scanCodes::rightWindows: return extended;
+    default: return false;
+    }
+}
+
+} // namespace
+
+bool isModifierKey(const KeyEvent& key) {
+    return isModifier(key.scanCode, key.extended);
+}
+
+bool isCombination(const KeyEvent& key) {
+    return (key.controlHeld || key.altHeld || key.superHeld) && !isModifierKey(key);
+}
+
+bool insertsWordAtRelease(const SpecialKey& special) {
+    return special.scanCode != scanCodes::leftShift && special.scanCode != scanCodes::rightShift &&
+           isModifier(special.scanCode, special.extended);
+}
+
 bool isPlatformKey(const KeyEvent& key) {
     return key.altHeld || key.scanCode == scanCodes::alt ||
            (key.scanCode == scanCodes::f10 && !key.extended) ||
@@ -156,6 +187,8 @@ std::string asciiModeText(const KeyEvent& key, bool shiftHeld) {
         return std::string(1, symbol->character);
     if (isKeypad5WithoutDigit(key))
         return "5";
+    if (key.typed)
+        return *key.typed;
     const MainKey* main = findMainKey(key);
     if (!main)
         return {};

@@ -5,7 +5,7 @@ namespace vorn {
 
 CDelayTime::CDelayTime(QWidget* parent)
     : CSpinValueDialog(
-          {tr("Put Delay Time"), tr("Time:"), tr(" x 0.1 second"), minimum, maximum, minimum},
+          {tr("Put Delay Time"), tr("&Time:"), tr(" x 0.1 second"), minimum, maximum, minimum},
           parent) {}
 
 } // namespace vorn

@@ -53,7 +53,9 @@ CInputASCIICode::CInputASCIICode(UserMessages& messages, QWidget* parent)
     setWindowTitle(tr("Input ASCII Code"));
     box_->setObjectName("code");
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("ASCII code:"), this));
+    auto* label = new QLabel(tr("&ASCII code:"), this);
+    label->setBuddy(box_);
+    row->addWidget(label);
     row->addWidget(box_);
     row->addWidget(new QLabel("(1--240)", this));
     auto* layout = new QVBoxLayout(this);

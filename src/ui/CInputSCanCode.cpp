@@ -114,7 +114,9 @@ CInputSCanCode::CInputSCanCode(QWidget* parent)
         list_->addItem(latin1(choice));
     list_->setCurrentText(latin1(start));
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(tr("Scan Code:"), this));
+    auto* label = new QLabel(tr("&Scan Code:"), this);
+    label->setBuddy(list_);
+    row->addWidget(label);
     row->addWidget(list_, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);

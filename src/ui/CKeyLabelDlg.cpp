@@ -31,12 +31,14 @@ CKeyLabelDlg::CKeyLabelDlg(const QString& caption, const std::string& label, QWi
     auto* buttons = okCancelButtons(this);
     ok_ = buttons->findChild<QPushButton*>("ok");
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(
-        new QLabel(tr("Label of the key %1, printed on its cap (up to %2 lines of %3 characters):")
+    auto* prompt =
+        new QLabel(tr("&Label of the key %1, printed on its cap (up to %2 lines of %3 characters):")
                        .arg(caption)
                        .arg(maxLabelLines)
                        .arg(maxLabelLineLength),
-                   this));
+                   this);
+    prompt->setBuddy(text_);
+    layout->addWidget(prompt);
     layout->addWidget(text_);
     layout->addWidget(problem_);
     layout->addWidget(buttons);

@@ -48,6 +48,7 @@ std::map<int, QList<QKeySequence>> boundShortcuts() {
             {importText, {QKeySequence("Ctrl+I")}},
             {exportText, {QKeySequence("Ctrl+E")}},
             {printLegends, {QKeySequence("Ctrl+P")}},
+            {exitApp, {QKeySequence(QKeySequence::Quit), QKeySequence("Ctrl+W")}},
             {undo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
             {zoomIn, {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}},
             {zoomOut, {QKeySequence("Ctrl+-")}},
@@ -159,9 +160,6 @@ void CMainFrame::createMenus() {
                 menu->addAction(actions_.at(id));
         }
     }
-    // The clipboard commands live in the key's menu; their shortcuts work everywhere.
-    for (const int id : {copyKey, cutKey, pasteKey})
-        addAction(actions_.at(id));
 }
 
 void CMainFrame::createRecentMenu(QMenu& parent) {
@@ -316,6 +314,17 @@ void CMainFrame::followState() {
     actions_[fitToWindow]->setChecked(view_->zoom().fitToWindow());
     actions_[verifyAfterWrite]->setChecked(view_->verifyAfterWrite());
     actions_[showLabels]->setChecked(view_->showLabels());
+    showEscapePending();
+}
+
+// The note stays while Esc waits for its function key.
+void CMainFrame::showEscapePending() {
+    const QString note =
+        QString::fromStdString(translateText("vorn::Messages", KeySelection::escPendingNote));
+    if (session_.editing().escPending)
+        statusBar()->showMessage(note);
+    else if (statusBar()->currentMessage() == note)
+        statusBar()->clearMessage();
 }
 
 // Undo and Redo name the step they would apply.

@@ -59,6 +59,7 @@ private:
     void connectCommands();
     void showLockKeys();
     void followHistory(bool transferActive);
+    void showEscapePending();
     void showKeyMenu(QPoint globalPos);
     void keepPlace();
 

@@ -17,8 +17,8 @@ CSelectKeyboard::CSelectKeyboard(QWidget* parent)
     layout->addWidget(new QLabel(tr("Are you sure to select another keyboard?"), this));
     layout->addWidget(new QLabel(tr("This will clear the active template data !!!"), this));
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* yes = buttons->addButton(tr("Yes"), QDialogButtonBox::AcceptRole);
-    QPushButton* no = buttons->addButton(tr("No"), QDialogButtonBox::RejectRole);
+    QPushButton* yes = buttons->addButton(tr("&Yes"), QDialogButtonBox::AcceptRole);
+    QPushButton* no = buttons->addButton(tr("&No"), QDialogButtonBox::RejectRole);
     no->setDefault(true);
     yes->setObjectName("yes");
     no->setObjectName("no");

@@ -5,7 +5,7 @@ namespace vorn {
 
 CShiftLevel::CShiftLevel(QWidget* parent)
     : CSpinValueDialog(
-          {tr("Put Shift Level Code"), tr("Level No:"), tr("(1--9)"), minimum, maximum, minimum},
+          {tr("Put Shift Level Code"), tr("&Level No:"), tr("(1--9)"), minimum, maximum, minimum},
           parent) {}
 
 } // namespace vorn

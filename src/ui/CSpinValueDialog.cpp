@@ -20,7 +20,9 @@ CSpinValueDialog::CSpinValueDialog(const Setup& setup, QWidget* parent)
     spin_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     spin_->setObjectName("value");
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(setup.label, this));
+    auto* label = new QLabel(setup.label, this);
+    label->setBuddy(spin_);
+    row->addWidget(label);
     row->addWidget(spin_);
     row->addWidget(new QLabel(setup.note, this));
     auto* layout = new QVBoxLayout(this);

@@ -14,6 +14,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethod>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -35,6 +37,10 @@ constexpr std::string_view verifiedNote =
     QT_TRANSLATE_NOOP("vorn::Messages", "Template written and verified");
 constexpr std::string_view leftOutNote = QT_TRANSLATE_NOOP(
     "vorn::Messages", "Characters the keyboard cannot send were left out of the pasted text");
+constexpr std::string_view keysIgnoredWriting = QT_TRANSLATE_NOOP(
+    "vorn::Messages", "The keyboard is being written; keys are ignored until it is done");
+constexpr std::string_view keysIgnoredReading = QT_TRANSLATE_NOOP(
+    "vorn::Messages", "The keyboard is being read; keys are ignored until it is done");
 
 } // namespace
 
@@ -53,6 +59,7 @@ CVornView::CVornView(EditorSession& session, UserMessages& messages, QWidget* pa
     , verifyAfterWrite_(session.settings().readInt(verifySection, verifyEntry, 0) != 0) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
     progressBar_->setTextVisible(false);
     progressBar_->hide();
     host_.setProgressBar(progressBar_);
@@ -338,6 +345,12 @@ int CVornView::slotUnder(QPointF position) const {
 }
 
 bool CVornView::event(QEvent* event) {
+    // Every key press is offered to the shortcuts first; one that runs never reaches the view.
+    if (event->type() == QEvent::ShortcutOverride && !outputTest_->active()) {
+        if (const auto key = KeyEventTranslator::translate(*static_cast<QKeyEvent*>(event)))
+            session_.selection().shortcutKeyPressed(*key);
+        return QWidget::event(event);
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -359,8 +372,16 @@ void CVornView::keyPressEvent(QKeyEvent* event) {
         outputTest_->keyDown(*key);
         return;
     }
-    if (transferActive())
+    if (transferActive()) {
+        if (!key->repeat && !isModifierKey(*key))
+            messages_.showStatus(transferReading() ? keysIgnoredReading : keysIgnoredWriting,
+                                 StatusKind::refusal);
         return;
+    }
+    if (session_.selection().opensKeyMenu(*key)) {
+        emit keyMenuRequested(mapToGlobal(shown(selectedKeyRect()).center()));
+        return;
+    }
     repaintAfter(session_.keyDown(*key));
     emit stateChanged();
 }
@@ -373,7 +394,43 @@ void CVornView::keyReleaseEvent(QKeyEvent* event) {
         outputTest_->keyUp(*key);
         return;
     }
-    repaintAfter(session_.selection().keyUp(*key));
+    if (transferActive())
+        return;
+    repaintAfter(session_.keyUp(*key));
+    emit stateChanged();
+}
+
+// A dead key's or a compose sequence's character, typed into a key in ASCII mode.
+void CVornView::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    if (event->commitString().isEmpty() || outputTest_->active())
+        return;
+    if (transferActive()) {
+        messages_.showStatus(transferReading() ? keysIgnoredReading : keysIgnoredWriting,
+                             StatusKind::refusal);
+        return;
+    }
+    repaintAfter(session_.keyDown(KeyEventTranslator::committed(event->commitString())));
+    emit stateChanged();
+}
+
+// Input methods compose characters only for a key that takes typed text: in scan-code mode
+// every key, a dead key too, gives its own key word.
+QVariant CVornView::inputMethodQuery(Qt::InputMethodQuery query) const {
+    switch (query) {
+    case Qt::ImEnabled: return session_.selection().takesTypedText() && !outputTest_->active();
+    case Qt::ImHints: return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    case Qt::ImCursorRectangle: return shown(LayoutRenderer::rectOf(viewGeometry::contentBox));
+    default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+QRect CVornView::selectedKeyRect() const {
+    const KeyLayout& layout = session_.doc().layout();
+    const int slot = session_.editing().selectedSlot;
+    const auto [x, y] = layout.slotPos()[slot];
+    const auto [w, h] = layout.slotSize()[slot];
+    return QRect(x, y, w, h);
 }
 
 void CVornView::runEditCommand(int commandId) {

@@ -107,12 +107,16 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void resizeEvent(QResizeEvent* event) override;
     // Tab is a key of the template, not a move to the next widget.
     bool focusNextPrevChild(bool) override { return false; }
 
 private:
     void repaintAfter(Repaint repaint);
+    // The selected key cap's rectangle on the screen.
+    QRect selectedKeyRect() const;
     // The key cap slot under a point of the widget, -1 for none.
     int slotUnder(QPointF position) const;
     // A rectangle of the screen as the widget shows it now.

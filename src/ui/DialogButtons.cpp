@@ -12,10 +12,11 @@ namespace vorn {
 
 QDialogButtonBox* okCancelButtons(QDialog* dialog) {
     auto* buttons = new QDialogButtonBox(dialog);
-    QPushButton* ok = buttons->addButton(QCoreApplication::translate("vorn::DialogButtons", "OK"),
+    QPushButton* ok = buttons->addButton(QCoreApplication::translate("vorn::DialogButtons", "&OK"),
                                          QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = buttons->addButton(
-        QCoreApplication::translate("vorn::DialogButtons", "Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel =
+        buttons->addButton(QCoreApplication::translate("vorn::DialogButtons", "&Cancel"),
+                           QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     ok->setObjectName("ok");
     cancel->setObjectName("cancel");

@@ -2,6 +2,7 @@
 #include "ui/KeyEventTranslator.h"
 
 #include "editor/VirtualKeys.h"
+#include "view/OemCharset.h"
 
 #include <QKeyEvent>
 #include <array>
@@ -167,7 +168,7 @@ std::optional<KeyEvent> KeyEventTranslator::translate(const QKeyEvent& event) {
     const bool keypad = event.modifiers().testFlag(Qt::KeypadModifier);
     std::optional<SetOneCode> code;
     if (event.nativeScanCode() > static_cast<quint32>(x11KeycodeOffset))
-        code = fromLinuxCode(static_cast<int>(event.nativeScanCode()) - x11KeycodeOffset);
+        code = physicalKey(static_cast<int>(event.nativeScanCode()) - x11KeycodeOffset, event);
     if (code) {
         key.capsLock = (event.nativeModifiers() & capsLockBit) != 0;
         key.numLock = (event.nativeModifiers() & numLockBit) != 0;
@@ -182,9 +183,76 @@ std::optional<KeyEvent> KeyEventTranslator::translate(const QKeyEvent& event) {
     key.extended = code->extended;
     key.virtualKey = usVirtualKey(key.scanCode, key.extended, keypadGivesDigit(event, key.numLock));
     key.repeat = event.isAutoRepeat();
-    key.text = event.text().toLatin1().toStdString();
-    key.altHeld = event.modifiers().testFlag(Qt::AltModifier);
+    typedText(event.key(), event.text(), key);
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    key.altHeld = modifiers.testFlag(Qt::AltModifier);
+    key.controlHeld = modifiers.testFlag(Qt::ControlModifier);
+    key.superHeld = modifiers.testFlag(Qt::MetaModifier);
     return key;
+}
+
+KeyEvent KeyEventTranslator::committed(const QString& text) {
+    KeyEvent key;
+    typedText(0, text, key);
+    return key;
+}
+
+// A keyboard layout of a virtual keyboard (an on-screen keyboard, an input method, a test tool)
+// places its keys at any key code: where the code's key and what was typed disagree on whether
+// the key types a character, the key that types it on a US layout stands in.
+std::optional<SetOneCode> KeyEventTranslator::physicalKey(int linuxCode, const QKeyEvent& event) {
+    const std::optional<SetOneCode> code = fromLinuxCode(linuxCode);
+    if (!code || event.modifiers().testFlag(Qt::KeypadModifier))
+        return code;
+    const bool typesCharacter = isPrintable(event.text());
+    if (typesCharacterKey(*code) == typesCharacter)
+        return code;
+    const std::optional<SetOneCode> standIn = fromQtKey(event.key(), false);
+    if (standIn && typesCharacterKey(*standIn) == typesCharacter)
+        return standIn;
+    return code;
+}
+
+bool KeyEventTranslator::typesCharacterKey(SetOneCode code) {
+    constexpr int isoKey = 86; // between left Shift and Z
+    const int c = code.scanCode;
+    return !code.extended && ((c >= 2 && c <= 13) || (c >= 16 && c <= 27) || (c >= 30 && c <= 41) ||
+                              (c >= 43 && c <= 53) || c == 57 || c == isoKey);
+}
+
+bool KeyEventTranslator::isPrintable(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    for (const char32_t c : text.toUcs4())
+        if (!QChar::isPrint(c))
+            return false;
+    return true;
+}
+
+// What the layout typed: code page 437 bytes, or nothing for a dead key and for a character the
+// keyboard cannot send; control characters (Enter, Tab, Ctrl combinations) tell nothing.
+void KeyEventTranslator::typedText(int qtKey, const QString& text, KeyEvent& key) {
+    const bool deadKey =
+        (qtKey >= Qt::Key_Dead_Grave && qtKey <= Qt::Key_Dead_Longsolidusoverlay) ||
+        qtKey == Qt::Key_Multi_key;
+    if (deadKey) {
+        key.typed = std::string();
+        return;
+    }
+    if (!isPrintable(text))
+        return;
+    std::string bytes;
+    for (const char32_t c : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&c, 1);
+        int leftOut = 0;
+        bytes += clipboardToOem(character, leftOut);
+        if (leftOut > 0) {
+            key.typed = std::string();
+            key.unsendable = character.toStdString();
+            return;
+        }
+    }
+    key.typed = std::move(bytes);
 }
 
 std::optional<SetOneCode> KeyEventTranslator::fromLinuxCode(int linuxCode) {

@@ -364,7 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .expectIndex = 1,
                  .expectDisplayIndex = 4},
         Scenario{.name = "SpaceLeft1StillInsertsALongWord",
-                 .steps = "Esc RCtrl",
+                 .steps = "Esc RCtrl ^RCtrl",
                  .ascii = false,
                  .prepare = [](CVornDoc& doc) { leaveSpace(doc, 100, 1); },
                  .expectText = "[RightCtrl]",
@@ -438,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
                  .expectText = "ab",
                  .expectIndex = 0},
         Scenario{.name = "PlatformKeysDoNothing",
-                 .steps = "Esc Alt F10 Print F1",
+                 .steps = "Esc F10 Print F1",
                  .ascii = false,
                  .expectText = "[F1]"},
         Scenario{.name = "DeleteAndEnd",
@@ -591,17 +591,22 @@ void expectOutcome(const Editor& editor, const KeyOutcome& expected) {
     EXPECT_EQ(editor.state.escPending, expected.escPending);
 }
 
-// Presses `keys` on "abcd" with the caret at 2, in ASCII or scan-code mode.
-void expectKeysGive(std::initializer_list<KeyEvent> keys, bool ascii, const KeyOutcome& expected) {
+// Presses `keys` on "abcd" with the caret at 2, in ASCII or scan-code mode; `releaseLast`
+// releases the last of them.
+void expectKeysGive(std::initializer_list<KeyEvent> keys, bool ascii, const KeyOutcome& expected,
+                    bool releaseLast = false) {
     Editor editor(2013);
     editor.select(0, "abcd", ascii);
     editor.state.caretIndex = editor.state.caretColumn = 2;
     for (const KeyEvent& key : keys)
         editor.selection.keyDown(key);
+    if (releaseLast)
+        editor.selection.keyUp(*(keys.end() - 1));
     expectOutcome(editor, expected);
 }
 
-// Every special key: after Esc it inserts its key word, without Esc it acts.
+// Every special key: after Esc it inserts its key word (Ctrl, Alt and the Windows keys at their
+// release), without Esc it acts.
 TEST(TypingTables, SpecialKeysGiveTheirWordAfterEscAndActWithout) {
     struct Row {
         int scanCode;
@@ -645,6 +650,8 @@ TEST(TypingTables, SpecialKeysGiveTheirWordAfterEscAndActWithout) {
         {91, true, "[Win]", unchanged},
         {92, true, "[RightWin]", unchanged},
         {93, true, "[Menu]", unchanged},
+        {56, false, "[Alt]", unchanged},
+        {56, true, "[RightAlt]", unchanged},
     };
     const KeyEvent esc = pcKey(1);
     for (const Row& row : rows) {
@@ -656,7 +663,7 @@ TEST(TypingTables, SpecialKeysGiveTheirWordAfterEscAndActWithout) {
                                   .caretIndex = static_cast<int>(2 + std::strlen(row.word)),
                                   .escPending = row.scanCode == 1};
         for (const bool ascii : {true, false}) {
-            expectKeysGive({esc, key}, ascii, inserted);
+            expectKeysGive({esc, key}, ascii, inserted, /*releaseLast=*/true);
             expectKeysGive({key}, ascii, row.action);
         }
     }
@@ -785,6 +792,174 @@ TEST(TypingTables, EveryKeyWordTypedIsAScanCodeWord) {
             }
         }
     }
+}
+
+// A key press of another layout than the US one: the physical key and what the layout typed.
+KeyEvent typedKey(int scanCode, std::optional<std::string> typed, std::string unsendable = {}) {
+    KeyEvent key = pcKey(scanCode);
+    key.typed = std::move(typed);
+    key.unsendable = std::move(unsendable);
+    return key;
+}
+
+KeyEvent withControl(KeyEvent key) {
+    key.controlHeld = true;
+    return key;
+}
+
+// ASCII mode takes the character the user's layout typed; scan-code mode names the physical
+// key; Enter, the keypad and the Esc prefix keep their own rules.
+TEST(KeySelection, TypedCharactersFollowTheLayoutInAsciiModeOnly) {
+    struct Case {
+        const char* what;
+        std::vector<KeyEvent> keys;
+        const char* ascii;
+        const char* scan;
+    };
+    KeyEvent keypadComma = pcKey(83); // a German keypad's decimal key types a comma
+    keypadComma.typed = ",";
+    KeyEvent committed; // a dead key's character, typed without a key
+    committed.typed = "\x83";
+    const Case cases[] = {
+        {"German z on the US Y key", {typedKey(21, "z")}, "z", "[Y]"},
+        {"AltGr+Q gives @", {typedKey(16, "@")}, "@", "[Q]"},
+        {"a umlaut", {typedKey(40, "\x84")}, "\x84", "[']"},
+        {"a dead key types nothing itself", {typedKey(41, "")}, "", "[`]"},
+        {"a composed character", {committed}, "\x83", ""},
+        {"Enter of any layout", {typedKey(28, "\r")}, "[CR]", "[Enter]"},
+        {"the keypad's own rule", {keypadComma}, ".", "[PAD.]"},
+        {"Esc then the E key", {pcKey(1), typedKey(18, "e")}, "[0E0]", "[0E0]"},
+        {"Esc then a typed key", {pcKey(1), typedKey(21, "z")}, "z", "[Y]"},
+        {"a character the keyboard cannot send", {typedKey(18, "", "€")}, "", "[E]"},
+        {"no text from the platform: the US table", {typedKey(21, std::nullopt)}, "y", "[Y]"},
+    };
+    for (const Case& c : cases) {
+        for (const bool ascii : {true, false}) {
+            Editor editor(2013);
+            editor.select(0, "", ascii);
+            for (const KeyEvent& key : c.keys)
+                editor.selection.keyDown(key);
+            EXPECT_EQ(editor.doc.keyText()[editor.state.selectedKey], ascii ? c.ascii : c.scan)
+                << c.what << (ascii ? " (ASCII)" : " (scan code)");
+            EXPECT_FALSE(editor.state.escPending) << c.what;
+        }
+    }
+}
+
+TEST(KeySelection, ACharacterTheKeyboardCannotSendBeepsAndSaysSo) {
+    Editor editor(2013);
+    editor.run("a");
+    editor.selection.keyDown(typedKey(18, "", "€"));
+    EXPECT_EQ(editor.doc.keyText()[editor.state.selectedKey], "a");
+    EXPECT_EQ(editor.messages.statuses,
+              (std::vector<std::string>{"beep: The keyboard cannot send \"€\""}));
+}
+
+// No combination with Ctrl, Alt or the Super key types: it ends a pending Esc instead.
+TEST(KeySelection, ShortcutsNeverType) {
+    KeyEvent superL = pcKey(38);
+    superL.superHeld = true;
+    KeyEvent altF = pcKey(33);
+    altF.altHeld = true;
+    for (const KeyEvent& key : {withControl(pcKey(44)), withControl(pcKey(21)),
+                                withControl(pcKey(2)), withControl(pcKey(59)), superL, altF}) {
+        for (const bool ascii : {true, false}) {
+            Editor editor(2013);
+            editor.select(0, "ab", ascii);
+            editor.run("Esc");
+            const auto blank = editor.doc.keyBlank();
+            ASSERT_TRUE(blank[editor.state.selectedKey]);
+            EXPECT_EQ(editor.selection.keyDown(key), Repaint::view);
+            EXPECT_EQ(editor.doc.keyText()[editor.state.selectedKey], "ab") << key.scanCode;
+            EXPECT_FALSE(editor.state.escPending) << key.scanCode;
+            EXPECT_EQ(editor.doc.keyBlank(), blank) << key.scanCode; // not marked edited
+        }
+    }
+}
+
+// After Esc, Ctrl gives "[Ctrl]" when released alone; a shortcut pressed with it (which the
+// view never gets) types nothing. Shift keeps its word at the press.
+TEST(KeySelection, EscThenCtrlGivesItsWordOnlyWhenReleasedAlone) {
+    struct Case {
+        const char* what;
+        std::function<void(Editor&)> keys;
+        const char* text;
+    };
+    const KeyEvent ctrl = pcKey(29);
+    const Case cases[] = {
+        {"Esc, Ctrl alone", [&](Editor& e) { e.run("Esc Ctrl ^Ctrl"); }, "[Ctrl]"},
+        {"Esc, right Ctrl alone", [&](Editor& e) { e.run("Esc RCtrl ^RCtrl"); }, "[RightCtrl]"},
+        {"Esc, Alt alone", [&](Editor& e) { e.run("Esc Alt ^Alt"); }, "[Alt]"},
+        {"Esc, Ctrl+S run as a shortcut",
+         [&](Editor& e) {
+             e.run("Esc Ctrl");
+             e.selection.shortcutKeyPressed(withControl(pcKey(31)));
+             e.selection.keyUp(ctrl);
+         },
+         ""},
+        {"Esc, Ctrl+Z that reaches the view",
+         [&](Editor& e) {
+             e.run("Esc Ctrl");
+             e.selection.keyDown(withControl(pcKey(44)));
+             e.selection.keyUp(ctrl);
+         },
+         ""},
+        {"Esc, Ctrl held and repeating", [&](Editor& e) { e.run("Esc Ctrl*3 ^Ctrl"); }, "[Ctrl]"},
+        {"Ctrl alone without Esc", [&](Editor& e) { e.run("Ctrl ^Ctrl"); }, ""},
+        {"Esc, Shift, a", [&](Editor& e) { e.run("Esc Shift a ^Shift"); }, "[Shift]a"},
+    };
+    for (const Case& c : cases) {
+        Editor editor(2013);
+        c.keys(editor);
+        EXPECT_EQ(editor.doc.keyText()[editor.state.selectedKey], c.text) << c.what;
+        EXPECT_FALSE(editor.state.escPending) << c.what;
+    }
+}
+
+TEST(KeySelection, PasteIntoAScanCodeKeyTakesOnlyKeyWords) {
+    struct Case {
+        const char* clipboard;
+        const char* text;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"[F8][M][I]", "[F8][M][I]", false},
+        {"[F8]Milk", "", true},
+        {"[F8", "", true},
+        {"[Enter]\nnot this", "[Enter]", false},
+    };
+    for (const Case& c : cases) {
+        Editor editor(2013);
+        editor.select(0, "", false);
+        editor.selection.paste(c.clipboard);
+        EXPECT_EQ(editor.doc.keyText()[editor.state.selectedKey], c.text) << c.clipboard;
+        EXPECT_TRUE(isValidKeyText(editor.doc.keyText()[editor.state.selectedKey]));
+        const std::vector<std::string> refusal{
+            "beep: Only key words can be pasted into a scan-code key"};
+        EXPECT_EQ(editor.messages.statuses, c.refused ? refusal : std::vector<std::string>{})
+            << c.clipboard;
+    }
+}
+
+TEST(KeySelection, TheMenuKeyAndShiftF10OpenTheKeyMenu) {
+    Editor editor(2013);
+    const KeyEvent menu = pcKey(93, true);
+    const KeyEvent f10 = pcKey(68);
+    EXPECT_TRUE(editor.selection.opensKeyMenu(menu));
+    EXPECT_FALSE(editor.selection.opensKeyMenu(f10));
+    editor.run("Shift");
+    EXPECT_TRUE(editor.selection.opensKeyMenu(f10));
+    editor.run("^Shift Esc");
+    EXPECT_FALSE(editor.selection.opensKeyMenu(menu)); // it inserts "[Menu]"
+}
+
+TEST(KeySelection, OnlyAKeyInAsciiModeShownAsTextTakesTypedText) {
+    Editor editor(2013);
+    EXPECT_TRUE(editor.selection.takesTypedText());
+    editor.state.decimalDisplay = true;
+    EXPECT_FALSE(editor.selection.takesTypedText());
+    editor.select(1, "[A]", false);
+    EXPECT_FALSE(editor.selection.takesTypedText());
 }
 
 } // namespace

@@ -71,6 +71,40 @@ struct UndoFixture {
     }
 };
 
+// Ctrl+Z and Ctrl+Y at the ends of the history reach the view as keys: they type nothing and
+// keep the steps to redo. Esc then Ctrl alone is a typing step of its own.
+TEST(Undo, ShortcutsAtTheEndsOfTheHistoryKeepIt) {
+    UndoFixture f;
+    const int first = f.selectedKey();
+    KeyEvent ctrlZ = letter('a');
+    ctrlZ.scanCode = 44;
+    ctrlZ.controlHeld = true;
+    KeyEvent ctrlY = ctrlZ;
+    ctrlY.scanCode = 21;
+    f.type("ab");
+    ASSERT_TRUE(f.session.undo());
+    EXPECT_FALSE(f.session.undo());
+    f.session.keyDown(ctrlZ);
+    EXPECT_EQ(f.text(first), "");
+    ASSERT_TRUE(f.session.redo());
+    f.session.keyDown(ctrlY);
+    EXPECT_EQ(f.text(first), "ab");
+    EXPECT_FALSE(f.session.history().nextRedo());
+
+    f.now += 3s;
+    KeyEvent ctrl;
+    ctrl.scanCode = 29;
+    KeyEvent esc;
+    esc.scanCode = 1;
+    f.session.keyDown(esc);
+    f.session.keyDown(ctrl);
+    f.session.keyUp(ctrl);
+    EXPECT_EQ(f.text(first), "ab[Ctrl]");
+    EXPECT_EQ(f.undoName(), "Typing in " + f.session.doc().keyLabel()[0]);
+    ASSERT_TRUE(f.session.undo());
+    EXPECT_EQ(f.text(first), "ab");
+}
+
 TEST(Undo, TypingRunsEndAtAPauseOrWhenTheKeyIsLeft) {
     UndoFixture f;
     const int first = f.selectedKey();

@@ -45,13 +45,13 @@ TEST(KeyEditDialogs, SpinDialogsAskWithinTheirRange) {
     CDelayTime delay;
     CShiftLevel level;
     for (const Row& row :
-         {Row{&delay, "Put Delay Time", {"Time:", " x 0.1 second"}, 100, "delay"},
-          Row{&level, "Put Shift Level Code", {"Level No:", "(1--9)"}, 9, "shift-level"}}) {
+         {Row{&delay, "Put Delay Time", {"&Time:", " x 0.1 second"}, 100, "delay"},
+          Row{&level, "Put Shift Level Code", {"&Level No:", "(1--9)"}, 9, "shift-level"}}) {
         CSpinValueDialog& dialog = *row.dialog;
         EXPECT_EQ(dialog.windowTitle(), row.title);
         EXPECT_EQ(labelsOf(dialog), row.labels);
-        EXPECT_EQ(button(dialog, "ok")->text(), "OK");
-        EXPECT_EQ(button(dialog, "cancel")->text(), "Cancel");
+        EXPECT_EQ(button(dialog, "ok")->text(), "&OK");
+        EXPECT_EQ(button(dialog, "cancel")->text(), "&Cancel");
         showAndKeep(dialog, row.picture);
         // Wide enough for a title bar that shows the title whole beside its buttons.
         QFont bold = dialog.font();
@@ -94,7 +94,7 @@ TEST(KeyEditDialogs, AsciiCodeOkStaysOpenUntilTheCodeIsGood) {
     test::RecordedMessages messages;
     CInputASCIICode dialog(messages);
     EXPECT_EQ(dialog.windowTitle(), "Input ASCII Code");
-    EXPECT_EQ(labelsOf(dialog), (QStringList{"ASCII code:", "(1--240)"}));
+    EXPECT_EQ(labelsOf(dialog), (QStringList{"&ASCII code:", "(1--240)"}));
     EXPECT_EQ(dialog.codeBox()->text(), "32");
     showAndKeep(dialog, "ascii-code");
 
@@ -140,7 +140,7 @@ QStringList scanCodeChoices() {
 TEST(KeyEditDialogs, ScanCodeListInOrderStartingAtF6) {
     CInputSCanCode dialog;
     EXPECT_EQ(dialog.windowTitle(), "Input Scan Code");
-    EXPECT_EQ(labelsOf(dialog), QStringList{"Scan Code:"});
+    EXPECT_EQ(labelsOf(dialog), QStringList{"&Scan Code:"});
     QComboBox* list = dialog.list();
     EXPECT_TRUE(list->isEditable());
     const QStringList choices = scanCodeChoices();

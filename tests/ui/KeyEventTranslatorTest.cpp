@@ -173,7 +173,10 @@ TEST(KeyEventTranslator, EveryKeyOfAPcKeyboardUnderX11) {
         EXPECT_EQ(key->scanCode, k.scanCode) << k.name;
         EXPECT_EQ(key->extended, k.extended) << k.name;
         EXPECT_EQ(key->virtualKey, k.virtualKey) << k.name;
-        EXPECT_EQ(key->text, k.text) << k.name;
+        // Control characters (Esc, Tab, Enter, Delete) tell nothing: the key's rules decide.
+        const std::string text = k.text;
+        const bool printable = !text.empty() && text[0] >= ' ' && text[0] != '\x7f';
+        EXPECT_EQ(key->typed, printable ? std::optional(text) : std::nullopt) << k.name;
         EXPECT_FALSE(key->repeat || key->capsLock || key->numLock) << k.name;
         EXPECT_EQ(key->altHeld, k.qtKey == Qt::Key_Alt) << k.name; // Qt adds the key's modifier
     }
@@ -261,6 +264,75 @@ TEST(KeyEventTranslator, KeysOfNoPcKeyboardGiveNothing) {
     EXPECT_FALSE(KeyEventTranslator::fromLinuxCode(0));
     EXPECT_FALSE(KeyEventTranslator::fromLinuxCode(120));
     EXPECT_EQ(KeyEventTranslator::fromLinuxCode(121), (SetOneCode{126, false}));
+}
+
+// A key press under X11 (Linux code + 8) with what the layout typed.
+QKeyEvent typedEvent(int linuxCode, int qtKey, const QString& text,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return QKeyEvent(QEvent::KeyPress, qtKey, modifiers, static_cast<quint32>(linuxCode + 8), 0, 0,
+                     text);
+}
+
+// Other layouts than the US one: the physical key stays, the typed character is the layout's,
+// as code page 437 bytes.
+TEST(KeyEventTranslator, TypedCharactersFollowTheLayout) {
+    struct Case {
+        const char* what;
+        QKeyEvent event;
+        int scanCode;
+        std::optional<std::string> typed;
+        std::string unsendable;
+    };
+    const Case cases[] = {
+        {"German z on the US Y key", typedEvent(21, Qt::Key_Z, "z"), 21, "z", ""},
+        {"German Y on the US Z key", typedEvent(44, Qt::Key_Y, "Y", Qt::ShiftModifier), 44, "Y",
+         ""},
+        {"AltGr+Q gives @", typedEvent(16, Qt::Key_At, "@"), 16, "@", ""},
+        {"German # on the US backslash key", typedEvent(43, Qt::Key_NumberSign, "#"), 43, "#", ""},
+        {"a umlaut", typedEvent(40, Qt::Key_Adiaeresis, QString::fromUtf8("ä")), 40, "\x84", ""},
+        {"sharp s", typedEvent(12, Qt::Key_ssharp, QString::fromUtf8("ß")), 12, "\xE1", ""},
+        {"French e acute", typedEvent(3, Qt::Key_Eacute, QString::fromUtf8("é")), 3, "\x82", ""},
+        {"euro sign", typedEvent(18, Qt::Key_E, QString::fromUtf8("€")), 18, "", "€"},
+        {"an emoji", typedEvent(18, 0, QString::fromUtf8("🙂")), 18, "", "🙂"},
+        {"German dead circumflex", typedEvent(41, Qt::Key_Dead_Circumflex, ""), 41, "", ""},
+        {"Ctrl+A types no control character",
+         typedEvent(30, Qt::Key_A, "\x01", Qt::ControlModifier), 30, std::nullopt, ""},
+        {"F5 tells no text", typedEvent(63, Qt::Key_F5, ""), 63, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const auto key = KeyEventTranslator::translate(c.event);
+        ASSERT_TRUE(key) << c.what;
+        EXPECT_EQ(key->scanCode, c.scanCode) << c.what;
+        EXPECT_EQ(key->typed, c.typed) << c.what;
+        EXPECT_EQ(key->unsendable, c.unsendable) << c.what;
+    }
+}
+
+// A virtual keyboard (an on-screen keyboard, an input method, a test tool) brings its own
+// keymap and places its characters at any key code, Esc's too: what it typed decides.
+TEST(KeyEventTranslator, VirtualKeyboardsKeymapsDoNotTurnCharactersIntoFunctionKeys) {
+    const auto a = KeyEventTranslator::translate(typedEvent(1, Qt::Key_A, "A", Qt::ShiftModifier));
+    const auto enter = KeyEventTranslator::translate(typedEvent(30, Qt::Key_Return, "\r"));
+    const auto digit = KeyEventTranslator::translate(typedEvent(59, Qt::Key_1, "1"));
+    ASSERT_TRUE(a && enter && digit);
+    EXPECT_EQ(a->scanCode, 30);
+    EXPECT_EQ(a->typed, "A");
+    EXPECT_EQ(enter->scanCode, 28);
+    EXPECT_EQ(digit->scanCode, 2);
+}
+
+TEST(KeyEventTranslator, ModifiersHeldAndCommittedText) {
+    const auto ctrl =
+        KeyEventTranslator::translate(typedEvent(44, Qt::Key_Z, "\x1a", Qt::ControlModifier));
+    const auto super =
+        KeyEventTranslator::translate(typedEvent(38, Qt::Key_L, "l", Qt::MetaModifier));
+    ASSERT_TRUE(ctrl && super);
+    EXPECT_TRUE(ctrl->controlHeld);
+    EXPECT_FALSE(ctrl->altHeld || ctrl->superHeld);
+    EXPECT_TRUE(super->superHeld);
+    const KeyEvent composed = KeyEventTranslator::committed(QString::fromUtf8("â"));
+    EXPECT_EQ(composed.scanCode, 0);
+    EXPECT_EQ(composed.typed, "\x83");
 }
 
 // A widget that keeps what the translator made of the events sent to it.

@@ -73,7 +73,7 @@ TEST(MainFrame, MenusAsTheUserSeesThem) {
         "  --",
         "  &Print Legends...\tCtrl+P | Print the key caps with their labels at true size | Print "
         "Legends",
-        "  Export Legends as &PDF... | Save the key caps with their labels at true size as a PDF "
+        "  Export Le&gends as PDF... | Save the key caps with their labels at true size as a PDF "
         "file | Export Legends as PDF",
         "  --",
         "  E&xit | Quit the application; prompts to save documents | Exit",
@@ -99,8 +99,11 @@ TEST(MainFrame, MenusAsTheUserSeesThem) {
         "  --",
         "  &Undo\tCtrl+Z | Undo the last change | Undo (disabled)",
         "  &Redo\tCtrl+Y | Redo the last undone change | Redo (disabled)",
+        "  Cu&t\tCtrl+X | Copy the key's content to the clipboard and clear the key | Cut",
+        "  C&opy\tCtrl+C | Copy the key's content to the clipboard | Copy",
+        "  &Paste\tCtrl+V | Insert the clipboard's text at the caret | Paste",
         "  --",
-        "  Key &Label... | Write the label printed on the selected key's cap | Key Label",
+        "  &Key Label... | Write the label printed on the selected key's cap | Key Label",
         "&Configuration",
         "  &Read From KB | Read data from keyboard | Read data",
         "  &Write Into KB | Write data into keyboard | Write data",
@@ -309,8 +312,8 @@ TEST(MainFrame, RightClickOpensTheKeyMenu) {
     QStringList items;
     for (QAction* action : menu->actions())
         items << action->text();
-    EXPECT_EQ(items.join(", "), "&Copy\tCtrl+C, Cu&t\tCtrl+X, &Paste\tCtrl+V, &Clear Current Key, "
-                                "&Undo\tCtrl+Z, , Key &Label...");
+    EXPECT_EQ(items.join(", "), "C&opy\tCtrl+C, Cu&t\tCtrl+X, &Paste\tCtrl+V, &Clear Current Key, "
+                                "&Undo\tCtrl+Z, , &Key Label...");
     menu->close();
 }
 
@@ -414,7 +417,7 @@ TEST(Dialogs, TextsOfTheSmallDialogs) {
     for (QLabel* label : about.findChildren<QLabel*>())
         aboutTexts << label->text();
     EXPECT_TRUE(aboutTexts.contains("Keyboard Editor Version 1.2.0.3"));
-    EXPECT_EQ(about.findChildren<QPushButton*>().front()->text(), "OK");
+    EXPECT_EQ(about.findChildren<QPushButton*>().front()->text(), "&OK");
 
     CSelectKeyboard select;
     QStringList selectTexts;

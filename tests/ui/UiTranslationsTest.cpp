@@ -5,14 +5,26 @@
 #include "document/Translation.h"
 #include "editor/CommandTable.h"
 #include "support/EditorFixture.h"
+#include "ui/CAboutDlg.h"
+#include "ui/CDelayTime.h"
+#include "ui/CInputASCIICode.h"
+#include "ui/CInputSCanCode.h"
+#include "ui/CKeyLabelDlg.h"
 #include "ui/CMainFrame.h"
+#include "ui/CSelectKeyboard.h"
+#include "ui/CShiftLevel.h"
 
+#include <QAbstractButton>
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace vorn::test {
@@ -43,26 +55,85 @@ void expectUniqueMnemonics(const QString& menu, const QList<QAction*>& items) {
         << menu.toStdString() << ": " << letters.join(' ').toStdString();
 }
 
-TEST(UiTranslations, GermanMenusHaveUniqueMnemonics) {
-    const UiTranslations translations(QStringList{"de-DE"});
-    ASSERT_EQ(translations.language(), "de");
-    FrameFixture f;
-    const QMenuBar& bar = *f.frame.menuBar();
-    EXPECT_EQ(bar.actions().front()->text(), "&Vorlage");
-    expectUniqueMnemonics("menu bar", bar.actions());
-    for (QAction* top : bar.actions()) {
-        expectUniqueMnemonics(top->text(), top->menu()->actions());
-        for (QAction* item : top->menu()->actions())
-            if (item->menu())
-                expectUniqueMnemonics(item->text(), item->menu()->actions());
+// A dialog's mnemonics: every control that takes the focus has one, its own (buttons) or its
+// label's, and no two share a letter.
+void expectDialogMnemonics(const QDialog& dialog) {
+    const std::string name = dialog.windowTitle().toStdString();
+    QStringList letters;
+    std::set<const QWidget*> reached;
+    const auto letterOf = [](const QString& text) {
+        const qsizetype at = text.indexOf('&');
+        return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QString();
+    };
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>()) {
+        letters << letterOf(button->text());
+        reached.insert(button);
     }
-    // The key's own menu (right click) holds these.
-    QList<QAction*> keyMenu;
-    for (const int id : {commandIds::copyKey, commandIds::cutKey, commandIds::pasteKey,
-                         commandIds::clearKey, commandIds::undo})
-        keyMenu << f.frame.action(id);
-    expectUniqueMnemonics("key menu", keyMenu);
-    EXPECT_EQ(f.frame.action(commandIds::copyKey)->text(), "&Kopieren\tStrg+C");
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy()) {
+            letters << letterOf(label->text());
+            reached.insert(label->buddy());
+        }
+    }
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        if (control->focusPolicy() != Qt::NoFocus && !qobject_cast<const QLabel*>(control) &&
+            control->parentWidget() == &dialog) {
+            EXPECT_TRUE(reached.count(control) != 0)
+                << name << ": " << control->metaObject()->className() << " has no mnemonic";
+        }
+    }
+    EXPECT_FALSE(letters.contains(QString())) << name << ": " << letters.join(' ').toStdString();
+    const std::set<QString> unique(letters.begin(), letters.end());
+    EXPECT_EQ(unique.size(), std::size_t(letters.size()))
+        << name << ": " << letters.join(' ').toStdString();
+}
+
+// Every menu, the key's own menu and the small dialogs, in English and German. Key Edit keeps
+// the letters its commands have always had: Clear Current Key and Insert Caps Code share C,
+// Set ScanCode Mode and Enter Shift Level code share S.
+TEST(UiTranslations, MnemonicsAreUniqueInBothLanguages) {
+    for (const QString language : {"en", "de-DE"}) {
+        SCOPED_TRACE(language.toStdString());
+        std::optional<UiTranslations> translations;
+        if (language != "en")
+            translations.emplace(QStringList{language});
+        FrameFixture f;
+        const QMenuBar& bar = *f.frame.menuBar();
+        EXPECT_EQ(bar.actions().front()->text(), language == "en" ? "&Template" : "&Vorlage");
+        expectUniqueMnemonics("menu bar", bar.actions());
+        for (QAction* top : bar.actions()) {
+            QList<QAction*> items = top->menu()->actions();
+            if (language == "en")
+                items.removeIf([&](QAction* item) {
+                    return item == f.frame.action(commandIds::capsCode) ||
+                           item == f.frame.action(commandIds::shiftLevel);
+                });
+            expectUniqueMnemonics(top->text(), items);
+            for (QAction* item : top->menu()->actions())
+                if (item->menu())
+                    expectUniqueMnemonics(item->text(), item->menu()->actions());
+        }
+        // The key's own menu (right click, the Menu key) holds these.
+        QList<QAction*> keyMenu;
+        for (const int id : {commandIds::copyKey, commandIds::cutKey, commandIds::pasteKey,
+                             commandIds::clearKey, commandIds::undo, commandIds::keyLabel})
+            keyMenu << f.frame.action(id);
+        expectUniqueMnemonics("key menu", keyMenu);
+        EXPECT_EQ(f.frame.action(commandIds::copyKey)->text(),
+                  language == "en" ? "C&opy\tCtrl+C" : "&Kopieren\tStrg+C");
+
+        CDelayTime delay;
+        CShiftLevel level;
+        CInputASCIICode asciiCode(f.messages);
+        CInputSCanCode scanCode;
+        CKeyLabelDlg keyLabel("K1", "");
+        CSelectKeyboard select;
+        CAboutDlg about;
+        for (const QDialog* dialog : std::initializer_list<const QDialog*>{
+                 &delay, &level, &asciiCode, &scanCode, &keyLabel, &select, &about})
+            expectDialogMnemonics(*dialog);
+    }
+    EXPECT_EQ(CSelectKeyboard().findChild<QPushButton*>("yes")->text(), "&Yes");
 }
 
 // Every menu text is translated, and the texts of the layers without Qt follow.

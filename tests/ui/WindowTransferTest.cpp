@@ -47,7 +47,16 @@ struct WindowFixture : SessionFixture {
         EXPECT_TRUE(frame.view()->transferActive());
         expectOnlyHarmlessCommands();
         const KeyTexts before = session->doc().keyText();
+        const std::size_t statusesBefore = messages.statuses.size();
         QTest::keyClicks(frame.view(), "typed");
+        // Each key beeps once and says why it changed nothing.
+        const std::string ignored = std::string("beep: The keyboard is being ") +
+                                    (command == commandIds::readFromKb ? "read" : "written") +
+                                    "; keys are ignored until it is done";
+        EXPECT_EQ(std::vector<std::string>(messages.statuses.begin() + statusesBefore,
+                                           messages.statuses.end()),
+                  std::vector<std::string>(5, ignored));
+        messages.statuses.resize(statusesBefore);
         QTest::mouseClick(frame.view(), Qt::LeftButton, {}, QPoint(100, 150)); // slot 1
         EXPECT_EQ(session->doc().keyText(), before);
         EXPECT_EQ(session->editing().selectedSlot, 0);
