@@ -12,6 +12,7 @@
 #include "ui/ResponsiveClock.h"
 #include "view/OemCharset.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethod>
@@ -383,7 +384,29 @@ void CVornView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     repaintAfter(session_.keyDown(*key));
+    // After Esc, Alt's word comes at its release, which the menu bar would take for its own
+    // (Alt alone opens the menus): the view sees that release first.
+    if (session_.editing().heldAfterEscape)
+        qApp->installEventFilter(this);
     emit stateChanged();
+}
+
+bool CVornView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyRelease || !session_.editing().heldAfterEscape) {
+        if (!session_.editing().heldAfterEscape)
+            qApp->removeEventFilter(this);
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto key = KeyEventTranslator::translate(*static_cast<QKeyEvent*>(event));
+    if (!key || transferActive() || outputTest_->active())
+        return false;
+    const Repaint repaint = session_.keyUp(*key);
+    if (repaint == Repaint::nothing)
+        return false;
+    qApp->removeEventFilter(this);
+    repaintAfter(repaint);
+    emit stateChanged();
+    return true;
 }
 
 void CVornView::keyReleaseEvent(QKeyEvent* event) {
