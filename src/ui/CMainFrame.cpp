@@ -48,7 +48,7 @@ std::map<int, QList<QKeySequence>> boundShortcuts() {
             {importText, {QKeySequence("Ctrl+I")}},
             {exportText, {QKeySequence("Ctrl+E")}},
             {printLegends, {QKeySequence("Ctrl+P")}},
-            {exitApp, {QKeySequence(QKeySequence::Quit), QKeySequence("Ctrl+W")}},
+            {exitApp, {QKeySequence("Ctrl+Q"), QKeySequence("Ctrl+W")}},
             {undo, {QKeySequence("Ctrl+Z"), QKeySequence("Alt+Backspace")}},
             {zoomIn, {QKeySequence("Ctrl++"), QKeySequence("Ctrl+=")}},
             {zoomOut, {QKeySequence("Ctrl+-")}},

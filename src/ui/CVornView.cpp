@@ -66,6 +66,11 @@ CVornView::CVornView(EditorSession& session, UserMessages& messages, QWidget* pa
     host_.setProgressBar(progressBar_);
     renderer_.setShowLabels(session.settings().readInt(labelsSection, showLabelsEntry, 0) != 0);
     followZoom();
+    // Input methods learn when the selected key starts or stops taking typed text.
+    connect(this, &CVornView::stateChanged, this, [this] {
+        if (hasFocus())
+            QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+    });
     host_.setRedraw([this] {
         finishReadStep();
         finishReadBack();

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -274,6 +275,63 @@ TEST(MainFrame, UndoRedoAndTheClipboard) {
     EXPECT_EQ(undo.statusTip(), "Undo the last change: Config MR properties");
     undo.trigger();
     EXPECT_EQ(f.session->doc().image(), before);
+}
+
+// Shortcuts never type, whether they run or not; Esc says what it waits for; the Menu key opens
+// the key's menu; a dead key's character comes from the input method; Ctrl+Q and Ctrl+W close
+// the window as Exit does, after the save question.
+TEST(MainFrame, KeysAsTheUserPressesThem) {
+    FrameFixture f;
+    f.frame.show();
+    QApplication::setActiveWindow(&f.frame);
+    QWidget& view = *f.frame.view();
+    view.setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame));
+    const int key = f.session->editing().selectedKey;
+    const auto text = [&] { return f.session->doc().keyText()[key]; };
+    QTest::keyClicks(&view, "ab");
+    for (const char* keys : {"Ctrl+Z", "Ctrl+Z", "Ctrl+T", "Ctrl+R", "Ctrl+A", "Ctrl+1"})
+        QTest::keySequence(&view, QKeySequence(keys));
+    EXPECT_EQ(text(), "");
+    EXPECT_TRUE(f.frame.action(commandIds::redo)->isEnabled());
+    QTest::keySequence(&view, QKeySequence("Ctrl+Y"));
+    QTest::keySequence(&view, QKeySequence("Ctrl+Y"));
+    EXPECT_EQ(text(), "ab");
+
+    const QString note = "Esc: the next function key is inserted as its key word";
+    QTest::keyClick(&view, Qt::Key_Escape);
+    EXPECT_EQ(f.frame.statusBar()->currentMessage(), note);
+    QTest::keyClick(&view, Qt::Key_F1);
+    EXPECT_EQ(text(), "ab[F1]");
+    EXPECT_EQ(f.frame.statusBar()->currentMessage(), "");
+    QTest::keyClick(&view, Qt::Key_Escape);
+    QTest::keySequence(&view, QKeySequence("Ctrl+E")); // Export Text Data, cancelled
+    EXPECT_EQ(text(), "ab[F1]");
+    EXPECT_EQ(f.frame.statusBar()->currentMessage(), "");
+
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("é"));
+    QApplication::sendEvent(&view, &composed);
+    EXPECT_EQ(text(), "ab[F1]\x82");
+    EXPECT_TRUE(view.inputMethodQuery(Qt::ImEnabled).toBool());
+
+    QTest::keyClick(&view, Qt::Key_Menu);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    // It opens at the selected key cap's centre.
+    const auto [x, y] = f.session->doc().layout().slotPos()[0];
+    const auto [w, h] = f.session->doc().layout().slotSize()[0];
+    const QPoint centre =
+        view.mapToGlobal(QPointF(x + w / 2.0, y + h / 2.0) * f.frame.view()->scale()).toPoint();
+    EXPECT_LE((menu->pos() - centre).manhattanLength(), 4);
+    menu->close();
+
+    for (const char* keys : {"Ctrl+Q", "Ctrl+W"}) {
+        f.messages.questions.clear();
+        QTest::keySequence(&view, QKeySequence(keys));
+        EXPECT_EQ(f.messages.questions.size(), 1u) << keys;
+        EXPECT_TRUE(f.frame.isVisible()) << keys; // the question was cancelled
+    }
 }
 
 // A template dropped on the window loads as Load does.
