@@ -1768,6 +1768,10 @@ Sie werden beim Speichern der Vorlage weggelassen.</translation>
         <source>The keyboard is being read; keys are ignored until it is done</source>
         <translation>Die Tastatur wird gelesen; Tasten bleiben bis zum Ende ohne Wirkung</translation>
     </message>
+    <message>
+        <source>The clipboard&apos;s text would leave this key&apos;s text invalid</source>
+        <translation>Der Text der Zwischenablage würde den Text dieser Taste ungültig machen</translation>
+    </message>
 </context>
 <context>
     <name>vorn::VornDoc</name>

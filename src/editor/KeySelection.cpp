@@ -10,6 +10,8 @@
 #include "image/KeyTextChecks.h"
 #include "layout/LayoutTables.h"
 
+#include <algorithm>
+
 namespace vorn {
 
 namespace {
@@ -138,10 +140,8 @@ void KeySelection::paste(std::string_view text) {
         text.remove_suffix(1);
     if (text.empty())
         return;
-    if (!selectedKeyIsAscii() && !isScanText(text)) {
-        messages_.showStatus(scanPasteNote, StatusKind::refusal);
+    if (!pasteKeepsKeyValid(text))
         return;
-    }
     state_.decimalDisplay = false;
     cancelEscape();
     state_.invalidTextWarning = false;
@@ -156,6 +156,25 @@ void KeySelection::paste(std::string_view text) {
         editText([&](ContentCaret& caret) { caret.insert(text.substr(0, length)); });
         text.remove_prefix(length);
     }
+}
+
+// A scan-code key takes only key words, whole; an ASCII key what leaves its text valid (a key
+// that is not valid yet may be mended by a paste).
+bool KeySelection::pasteKeepsKeyValid(std::string_view text) const {
+    if (!selectedKeyIsAscii()) {
+        if (isScanText(text))
+            return true;
+        messages_.showStatus(scanPasteNote, StatusKind::refusal);
+        return false;
+    }
+    const std::string& before = selectedText();
+    std::string after = before;
+    after.insert(std::min(static_cast<std::size_t>(std::max(state_.caretIndex, 0)), before.size()),
+                 text);
+    if (isAsciiText(after) || !isAsciiText(before))
+        return true;
+    messages_.showStatus(asciiPasteNote, StatusKind::refusal);
+    return false;
 }
 
 void KeySelection::documentUpdated() {

@@ -32,6 +32,8 @@ public:
         VORN_TRANSLATE_NOOP("vorn::Messages", "The keyboard cannot send \"%1\"");
     static constexpr std::string_view scanPasteNote =
         VORN_TRANSLATE_NOOP("vorn::Messages", "Only key words can be pasted into a scan-code key");
+    static constexpr std::string_view asciiPasteNote = VORN_TRANSLATE_NOOP(
+        "vorn::Messages", "The clipboard's text would leave this key's text invalid");
     static constexpr std::string_view escPendingNote = VORN_TRANSLATE_NOOP(
         "vorn::Messages", "Esc: the next function key is inserted as its key word");
 
@@ -56,7 +58,7 @@ public:
     void showKey(int key);
     // Inserts `text` up to its first line feed at the caret, as typing would, as far as the
     // template has room; what is left out beeps and says so in the status bar. A scan-code key
-    // takes only a text of key words, whole.
+    // takes only a text of key words, whole; no paste leaves a valid key invalid.
     void paste(std::string_view text);
 
     // After a new template, a load, a model change, a text import or Load Default.
@@ -74,6 +76,8 @@ private:
     void editText(const std::function<void(ContentCaret&)>& edit);
     bool selectedKeyIsAscii() const { return state_.keyIsAscii[state_.selectedKey]; }
     void markSelectedKeyModified();
+    // Whether a paste of `text` at the caret leaves the key valid; says why not.
+    bool pasteKeepsKeyValid(std::string_view text) const;
     // Esc no longer pending, nor a key held after it.
     void cancelEscape();
     bool isEnterUpperPart(int slot) const;

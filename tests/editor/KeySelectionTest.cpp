@@ -941,6 +941,30 @@ TEST(KeySelection, PasteIntoAScanCodeKeyTakesOnlyKeyWords) {
     }
 }
 
+// In an ASCII key a literal bracket is doubled ("[[") and a word must be one the mode knows.
+TEST(KeySelection, PasteNeverLeavesAValidAsciiKeyInvalid) {
+    struct Case {
+        const char* before;
+        int caret;
+        const char* clipboard;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"ab", 1, "x[CR]", "ax[CR]b"},  {"ab", 2, "Price [[EUR]]", "abPrice [[EUR]]"},
+        {"ab", 2, "Price [EUR]", "ab"}, {"a[CR]", 2, "x", "a[CR]"}, // inside a word
+        {"a[C", 3, "R]", "a[CR]"}, // a key not valid yet may be mended
+    };
+    for (const Case& c : cases) {
+        Editor editor(2013);
+        editor.select(0, c.before, true);
+        editor.state.caretIndex = editor.state.caretColumn = c.caret;
+        editor.selection.paste(c.clipboard);
+        EXPECT_EQ(editor.doc.keyText()[editor.state.selectedKey], c.text) << c.clipboard;
+        const bool refused = std::string(c.text) == c.before;
+        EXPECT_EQ(editor.messages.statuses.size(), refused ? 1u : 0u) << c.clipboard;
+    }
+}
+
 TEST(KeySelection, TheMenuKeyAndShiftF10OpenTheKeyMenu) {
     Editor editor(2013);
     const KeyEvent menu = pcKey(93, true);
