@@ -29,6 +29,14 @@ struct TemplateContent {
     std::string title;
 };
 
+// What a template is compared with to tell whether it is modified: the content of the file it
+// belongs to, or of the new template it started as.
+struct TemplateBaseline {
+    KeyTexts keyText;
+    KeyCapLabels capLabel;
+    TemplateImage image{};
+};
+
 // What one step changed, both ways: the key texts and their flags, the captions, the key cap
 // labels, the runs of image bytes, the model and the title.
 class TemplateChange {

@@ -80,14 +80,13 @@ int CVornDoc::storedModelId(const SettingsStore& settings) {
 }
 
 bool CVornDoc::isModified() const {
-    return keyText_ != baselineTexts_ || capLabel_ != baselineLabels_ ||
-           !sameSettings(image_, baselineImage_);
+    return keyText_ != baseline_->keyText || capLabel_ != baseline_->capLabel ||
+           !sameSettings(image_, baseline_->image);
 }
 
 void CVornDoc::resetBaseline() {
-    baselineTexts_ = keyText_;
-    baselineLabels_ = capLabel_;
-    baselineImage_ = image_;
+    baseline_ =
+        std::make_shared<const TemplateBaseline>(TemplateBaseline{keyText_, capLabel_, image_});
 }
 
 void CVornDoc::resetImage() {
@@ -147,6 +146,8 @@ bool CVornDoc::onOpenDocument(const std::string& path) {
         messages_.showMessage(imageCheckMessage(check));
     readCapLabels(path);
     takeImage(loaded);
+    resetBaseline();
+    openedWhole_ = !read.longer;
     return true;
 }
 
@@ -206,7 +207,6 @@ void CVornDoc::takeImage(const TemplateImage& image) {
             keyBlank_[k] = true;
         }
     }
-    resetBaseline();
 }
 
 void CVornDoc::setKeyText(int key, std::string text) {

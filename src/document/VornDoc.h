@@ -9,6 +9,7 @@
 #include "layout/KeyLayout.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,7 +76,8 @@ public:
     void setCapLabel(int key, std::string label);
     // Replaces the whole image and decodes every key from it: the key texts and flags as a
     // load or a read from the keyboard gives them (a key with content is as loaded, an empty
-    // one blank). The result is unmodified.
+    // one blank). The baseline stays: a read is modified against the file unless the keyboard
+    // held just that.
     void takeImage(const TemplateImage& image);
     // Replaces the image's bytes without decoding (tests, and tools that mend a template).
     void replaceImageBytes(const TemplateImage& image) { image_ = image; }
@@ -100,10 +102,15 @@ public:
     const std::string& startDirectory() const { return places_.startDirectory; }
 
     // True when the key texts, the labels or the keyboard and card reader settings bytes differ
-    // from what was last created, loaded, saved or read from the keyboard.
+    // from the baseline: what was last created, loaded or saved.
     bool isModified() const;
     // The present content becomes the unmodified state.
     void resetBaseline();
+    // The baseline, shared with whoever keeps it (undo steps), and one kept before.
+    const std::shared_ptr<const TemplateBaseline>& baseline() const { return baseline_; }
+    void setBaseline(std::shared_ptr<const TemplateBaseline> baseline) {
+        baseline_ = std::move(baseline);
+    }
 
     // A new, empty template for the current model in `image`.
     void resetImage();
@@ -113,8 +120,11 @@ public:
     // New: all keys empty, blank and as loaded, no labels.
     bool onNewDocument();
     // Load: the first 2048 bytes of the file, decoded under the current model, and the labels
-    // beside it. A file that cannot be read or is shorter leaves the document as it was.
+    // beside it; the result is unmodified. A file that cannot be read or is shorter leaves the
+    // document as it was.
     bool onOpenDocument(const std::string& path);
+    // The last file loaded held exactly a template (a longer one was loaded in part).
+    bool openedWholeTemplate() const { return openedWhole_; }
     // Save: checks every key text, asks before keys are cut for want of room, encodes and
     // replaces the file atomically, then writes the labels beside it (or removes their file
     // when there are none).
@@ -176,10 +186,8 @@ private:
     KeyCapLabels capLabel_;
     // A labels file that was there but could not be read: never removed for want of labels.
     std::string unreadLabelFile_;
-    // What isModified() compares with.
-    KeyTexts baselineTexts_;
-    KeyCapLabels baselineLabels_;
-    TemplateImage baselineImage_{};
+    std::shared_ptr<const TemplateBaseline> baseline_;
+    bool openedWhole_ = false;
 };
 
 } // namespace vorn

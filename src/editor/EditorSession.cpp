@@ -33,13 +33,23 @@ EditorSession::EditorSession(SettingsStore& settings, UserMessages& messages,
     , history_(std::move(now))
     , recent_(settings) {}
 
+std::string EditorSession::saveName() const {
+    return path_.empty() ? translateText("vorn::EditorSession", untitled) : fileNameOf(path_);
+}
+
+std::string EditorSession::documentTitle(std::string_view marker) const {
+    std::string title = saveName() + std::string(marker);
+    if (!composedTitle_.empty())
+        title += " (" + composedTitle_ + ")";
+    return title;
+}
+
 std::string EditorSession::windowTitle(std::string_view marker) const {
-    return title_ + std::string(marker) + " - " +
-           translateText("vorn::EditorSession", applicationTitle);
+    return documentTitle(marker) + " - " + translateText("vorn::EditorSession", applicationTitle);
 }
 
 std::string EditorSession::saveQuestion() const {
-    return fillIn(translateText("vorn::Messages", "Save changes to %1?"), {title_});
+    return fillIn(translateText("vorn::Messages", "Save changes to %1?"), {saveName()});
 }
 
 bool EditorSession::start(const std::optional<std::string>& file, std::optional<int> modelId) {
@@ -50,7 +60,7 @@ bool EditorSession::start(const std::optional<std::string>& file, std::optional<
     doc_.onNewDocument();
     history_.clear();
     path_.clear();
-    setTitle(translateText("vorn::EditorSession", untitled));
+    setTitle({});
     initialUpdate();
     return !file;
 }
@@ -61,7 +71,7 @@ bool EditorSession::newDocument() {
     doc_.onNewDocument();
     history_.clear();
     path_.clear();
-    setTitle(translateText("vorn::EditorSession", untitled));
+    setTitle({});
     initialUpdate();
     return true;
 }
@@ -73,14 +83,20 @@ bool EditorSession::loadDocument() {
     return chosen && loadDocument(*chosen);
 }
 
-// A file that cannot be loaded leaves the document, its file and its title as they were.
+// A file that cannot be loaded leaves the document, its file and its title as they were. A
+// file longer than a template is loaded in part but never replaced: Save asks for a name.
 bool EditorSession::loadDocument(const std::string& path) {
     if (!doc_.onOpenDocument(path))
         return false;
     history_.clear();
-    recent_.add(path);
-    path_ = path;
-    setTitle(fileNameOf(path));
+    if (doc_.openedWholeTemplate()) {
+        recent_.add(path);
+        path_ = path;
+        setTitle({});
+    } else {
+        path_.clear();
+        setTitle(fileNameOf(path));
+    }
     initialUpdate();
     return true;
 }
@@ -101,14 +117,16 @@ bool EditorSession::saveAs() {
     if (!saveTo(*chosen))
         return false;
     path_ = *chosen;
-    setTitle(fileNameOf(*chosen));
+    setTitle({});
     return true;
 }
 
+// The file now holds what the window shows: the title names it alone.
 bool EditorSession::saveTo(const std::string& path) {
     if (doc_.onSaveDocument(path) != FileResult::done)
         return false;
     recent_.add(path);
+    setTitle({});
     return true;
 }
 
@@ -125,12 +143,21 @@ bool EditorSession::openRecent(const std::string& path) {
     return saveModified() && loadDocument(path);
 }
 
+// A drop is easily a slip of the hand: only a template (by its extension or its size) is
+// loaded, and a text file imported.
 bool EditorSession::openDropped(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     std::ranges::transform(extension, extension.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (extension == ".txt")
         return importTextData(path);
+    std::error_code error;
+    const bool templateSize = std::filesystem::is_regular_file(path, error) &&
+                              std::filesystem::file_size(path, error) == imageSize && !error;
+    if (extension != ".tpl" && !templateSize) {
+        messages_.showStatus(droppedNonTemplateNote, StatusKind::refusal);
+        return false;
+    }
     return saveModified() && loadDocument(path);
 }
 
@@ -147,7 +174,11 @@ bool EditorSession::saveModified() {
 
 bool EditorSession::loadDefault() {
     bool loaded = false;
-    recordStep(commandName(commandIds::loadDefault), [&] { loaded = doc_.loadDefault(); });
+    recordStep(commandName(commandIds::loadDefault), [&] {
+        loaded = doc_.loadDefault();
+        if (loaded)
+            composedTitle_ = doc_.documentTitle();
+    });
     if (loaded)
         documentUpdate();
     return loaded;
@@ -163,7 +194,7 @@ bool EditorSession::importTextData(const std::string& path) {
     recordStep(commandName(commandIds::importText), [&] {
         imported = doc_.importTextData(path);
         if (imported)
-            title_ = doc_.documentTitle();
+            composedTitle_ = doc_.documentTitle();
     });
     if (!imported)
         return false;
@@ -277,13 +308,15 @@ void EditorSession::applyStep(const UndoStep& step, TemplateChange::Side side) {
     const SessionFile& to = side == TemplateChange::Side::before ? step.before : step.after;
     if (step.before.path != step.after.path)
         path_ = to.path;
+    if (step.before.baseline != step.after.baseline)
+        doc_.setBaseline(to.baseline);
     if (step.change.model()) {
         editing_.keyIsAscii.fill(true);
         documentUpdate();
     }
     if (const auto key = step.change.firstKey())
         selection_.showKey(*key);
-    setTitle(step.before.title != step.after.title ? to.title : title_);
+    setTitle(step.before.title != step.after.title ? to.title : composedTitle_);
 }
 
 const std::string& EditorSession::selectedKeyText() const {
@@ -342,7 +375,7 @@ void EditorSession::documentUpdate() {
 }
 
 void EditorSession::setTitle(std::string title) {
-    title_ = std::move(title);
+    composedTitle_ = std::move(title);
     if (changedHook_)
         changedHook_();
 }

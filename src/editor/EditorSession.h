@@ -27,6 +27,8 @@ public:
         VORN_TRANSLATE_NOOP("vorn::EditorSession", "Orvane  Programmable Keyboard");
     static constexpr std::string_view untitled =
         VORN_TRANSLATE_NOOP("vorn::EditorSession", "Untitled");
+    static constexpr std::string_view droppedNonTemplateNote =
+        VORN_TRANSLATE_NOOP("vorn::Messages", "Only template files (*.tpl) can be dropped here");
 
     EditorSession(SettingsStore& settings, UserMessages& messages, EditorDialogs& dialogs,
                   DocumentPlaces places = DocumentPlaces::ofProcess(),
@@ -40,11 +42,15 @@ public:
     // Selecting and typing into keys.
     KeySelection& selection() { return selection_; }
 
-    // The document's title, `marker` (a window's modified placeholder, say), " - " and the
-    // application's title.
+    // The name of the file Save writes (or the untitled name), `marker` (a window's modified
+    // placeholder, say) and the title a command composed for the template, if any:
+    // "shop.tpl* (vq.txt : VQ5040)".
+    std::string documentTitle(std::string_view marker = {}) const;
+    // The document's title, " - " and the application's title.
     std::string windowTitle(std::string_view marker = {}) const;
-    const std::string& documentTitle() const { return title_; }
+    // The file Save writes; empty for a template that belongs to no file.
     const std::string& path() const { return path_; }
+    std::string saveName() const;
 
     // Runs at every initial update (start, New, Load): the view detects the keyboard there.
     void setInitialUpdateHook(std::function<void()> hook) { initialUpdateHook_ = std::move(hook); }
@@ -74,8 +80,8 @@ public:
     // The Recent Templates menu: asks to save a modified template, then loads the file. A file
     // that has gone is taken off the list, with a message naming it.
     bool openRecent(const std::string& path);
-    // A file dropped on the window: a text file (".txt") is imported, anything else loaded as
-    // a template after the save question.
+    // A file dropped on the window: a text file (".txt") is imported, a template (".tpl", or a
+    // file of 2048 bytes) loaded after the save question; any other is refused with a note.
     bool openDropped(const std::string& path);
     const RecentTemplates& recentTemplates() const { return recent_; }
     // The Keyboard menu: asks to save a modified template, then "Select Keyboard", then
@@ -127,7 +133,7 @@ private:
     bool saveTo(const std::string& path);
     Repaint typing(const std::function<Repaint()>& event);
     const std::string& selectedCaption() const;
-    SessionFile file() const { return {path_, title_}; }
+    SessionFile file() const { return {path_, composedTitle_, doc_.baseline()}; }
     UndoStep stepSince(const PendingStep& pending, std::string name) const;
     void applyStep(const UndoStep& step, TemplateChange::Side side);
     void switchModel(int modelId);
@@ -144,7 +150,9 @@ private:
     UndoHistory history_;
     RecentTemplates recent_;
     std::string path_;
-    std::string title_{untitled};
+    // The title an import, an export, Load Default or a model switch composed ("vq.txt :
+    // VQ5040"); empty when the file's name says it all.
+    std::string composedTitle_;
     std::function<void()> initialUpdateHook_;
     std::function<void()> changedHook_;
     std::function<void()> documentUpdateHook_;

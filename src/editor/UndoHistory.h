@@ -7,15 +7,18 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace vorn {
 
-// The file a template belongs to and the window's title for it, around a step: a model
-// switch ties the template to no file, and its undo ties it back.
+// The file a template belongs to, the title a command composed for it and what the template
+// is compared with, around a step: a model switch ties the template to no file, and its undo
+// ties it back to the file and that file's content.
 struct SessionFile {
     std::string path;
     std::string title;
+    std::shared_ptr<const TemplateBaseline> baseline;
 };
 
 // One undoable step: its name for the menu's prompt and what it changed.

@@ -3,6 +3,7 @@
 #include "support/EditorFixture.h"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace vorn::test {
@@ -153,7 +154,8 @@ TEST(EditorSession, DismissedModelQuestionChangesNothing) {
     EXPECT_EQ(f.session->doc().keyText()[5], "");
     EXPECT_EQ(f.session->editing().selectedSlot, 0);
     EXPECT_TRUE(f.session->editing().keyIsAscii[9]);
-    EXPECT_EQ(f.session->windowTitle(), "Template : VQ5040 - Orvane  Programmable Keyboard");
+    EXPECT_EQ(f.session->windowTitle(),
+              "Untitled (Template : VQ5040) - Orvane  Programmable Keyboard");
     EXPECT_EQ(f.settings.readInt("QenKeyboard", "Zemlat", 0), 2013);
 }
 
@@ -169,7 +171,7 @@ TEST(EditorSession, AModelSwitchNeverOverwritesTheUsersFile) {
     EXPECT_TRUE(f.messages.questions.empty()); // nothing was changed
     EXPECT_FALSE(f.session->doc().isModified());
     EXPECT_EQ(f.session->path(), "");
-    EXPECT_EQ(f.session->documentTitle(), "Template : TR4060");
+    EXPECT_EQ(f.session->documentTitle(), "Untitled (Template : TR4060)");
 
     f.dialogs.savePath.reset(); // Cancel in the save dialog
     EXPECT_FALSE(f.session->save());
@@ -209,7 +211,7 @@ TEST(EditorSession, TextExportAndImportTitleTheWindowAfterTheTextFile) {
     f.dialogs.textPath = f.folder.path("shop.txt");
     ASSERT_TRUE(f.session->exportTextData());
     EXPECT_TRUE(f.dialogs.lastTextExporting);
-    EXPECT_EQ(f.session->documentTitle(), "shop.txt : VQ5040");
+    EXPECT_EQ(f.session->documentTitle(), "shop.tpl (shop.txt : VQ5040)");
 
     f.session->doc().setKeyText(5, {});
     f.session->editing().selectedSlot = 4;
@@ -296,6 +298,89 @@ TEST(EditorSession, SaveAsAddsTheExtensionAndDroppedFilesOpen) {
     ASSERT_TRUE(f.session->openDropped(f.folder.path("shop.TXT")));
     EXPECT_EQ(f.session->doc().keyText()[5], "xy");
     EXPECT_EQ(f.session->path(), other); // an import keeps the template's file
+}
+
+// A file that is more than a template is loaded in part, from the command line, Load or a drop,
+// and never replaced: the template belongs to no file and the file is on no recent list.
+TEST(EditorSession, AFileLongerThanATemplateIsNeverReplaced) {
+    SessionFixture f;
+    std::string bytes = TestFolder::read(templateFile(f, "photo.jpg"));
+    bytes += std::string(2048, 'x');
+    const std::string photo = f.folder.path("photo.jpg");
+    TestFolder::write(photo, bytes);
+    ASSERT_TRUE(f.session->start(photo, std::nullopt));
+    EXPECT_EQ(f.session->doc().keyText()[5], "ab");
+    EXPECT_EQ(f.session->path(), "");
+    EXPECT_EQ(f.session->documentTitle(), "Untitled (photo.jpg)");
+    EXPECT_TRUE(f.session->recentTemplates().files().empty());
+    f.session->doc().setKeyText(5, "typed");
+    f.dialogs.savePath.reset(); // Save asks for a name: Cancel
+    EXPECT_FALSE(f.session->save());
+    EXPECT_EQ(TestFolder::read(photo), bytes);
+
+    // A drop takes a template by its extension or its size; a text file is imported.
+    f.messages.saveAnswer = SaveAnswer::no;
+    const std::string raw = templateFile(f, "raw-dump");
+    TestFolder::write(f.folder.path("odd.TPL"), bytes);
+    struct Drop {
+        std::string path;
+        bool opened;
+    };
+    for (const Drop& drop :
+         {Drop{photo, false}, Drop{raw, true}, Drop{f.folder.path("odd.TPL"), true},
+          Drop{f.folder.path("missing.pdf"), false}}) {
+        f.messages.statuses.clear();
+        EXPECT_EQ(f.session->openDropped(drop.path), drop.opened) << drop.path;
+        EXPECT_EQ(
+            f.messages.statuses,
+            drop.opened
+                ? std::vector<std::string>{}
+                : std::vector<std::string>{"beep: Only template files (*.tpl) can be dropped here"})
+            << drop.path;
+    }
+    EXPECT_EQ(f.session->recentTemplates().files(), std::vector<std::string>{raw});
+}
+
+// The title names the file Save writes, then the title a command composed; * marks a template
+// that differs from that file's content (or from the new template it started as).
+TEST(EditorSession, TheTitleNamesWhatSaveWrites) {
+    SessionFixture f;
+    const std::string shop = templateFile(f, "shop.tpl");
+    f.messages.saveAnswer = SaveAnswer::no;
+    f.dialogs.confirmModel = true;
+    f.dialogs.textPath = f.folder.path("vq.txt");
+    f.dialogs.savePath = f.folder.path("copy.tpl");
+    const auto title = [&] {
+        return f.session->documentTitle(f.session->doc().isModified() ? "*" : "");
+    };
+    struct Step {
+        const char* what;
+        std::function<bool()> command;
+        const char* title;
+    };
+    const Step steps[] = {
+        {"start", [&] { return f.session->start(std::nullopt, 2013); }, "Untitled"},
+        {"load", [&] { return f.session->loadDocument(shop); }, "shop.tpl"},
+        {"export", [&] { return f.session->exportTextData(); }, "shop.tpl (vq.txt : VQ5040)"},
+        {"type",
+         [&] {
+             f.session->paste("x");
+             return true;
+         },
+         "shop.tpl* (vq.txt : VQ5040)"},
+        {"save", [&] { return f.session->save(); }, "shop.tpl"},
+        {"import", [&] { return f.session->importTextData(); }, "shop.tpl* (vq.txt : VQ5040)"},
+        {"save as", [&] { return f.session->saveAs(); }, "copy.tpl"},
+        {"switch", [&] { return f.session->selectModel(2017); }, "Untitled (Template : TR3050)"},
+        {"undo the switch", [&] { return f.session->undo(); }, "copy.tpl"},
+        {"redo it", [&] { return f.session->redo(); }, "Untitled (Template : TR3050)"},
+        {"new", [&] { return f.session->newDocument(); }, "Untitled"},
+    };
+    for (const Step& step : steps) {
+        ASSERT_TRUE(step.command()) << step.what;
+        EXPECT_EQ(title(), step.title) << step.what;
+    }
+    EXPECT_EQ(f.session->saveQuestion(), "Save changes to Untitled?");
 }
 
 } // namespace

@@ -184,7 +184,7 @@ TEST(MainFrame, KeyboardMenuChecksTheCurrentModelOnly) {
     f.dialogs.confirmModel = true;
     f.frame.action(32823)->trigger();
     EXPECT_EQ(checked(), QStringList({"TR4060"}));
-    EXPECT_EQ(shownTitle(f.frame), "Template : TR4060 - Orvane  Programmable Keyboard");
+    EXPECT_EQ(shownTitle(f.frame), "Untitled (Template : TR4060) - Orvane  Programmable Keyboard");
     EXPECT_FALSE(f.frame.action(32810)->isEnabled()); // no card reader on this model
     f.dialogs.confirmModel = false;
     f.frame.action(32826)->trigger();

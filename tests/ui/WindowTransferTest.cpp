@@ -103,17 +103,23 @@ TEST(WindowTransfer, WriteThenReadGivesTheSavedTemplateBack) {
     EXPECT_TRUE(doc.keyDefined()[12]);
     EXPECT_TRUE(f.messages.messages.empty());
     EXPECT_EQ(f.messages.statuses.back(), "Template read from the keyboard");
-    EXPECT_FALSE(doc.isModified()); // as the keyboard holds it
-    EXPECT_FALSE(f.frame.isWindowModified());
+    // Other than the new template it replaced: closing would ask to save it.
+    EXPECT_TRUE(doc.isModified());
+    EXPECT_TRUE(f.frame.isWindowModified());
 
-    // The whole read is one step.
+    // The whole read is one step; undone, the template is the new one again.
     QAction& undo = *f.frame.action(commandIds::undo);
     EXPECT_EQ(undo.statusTip(), "Undo the last change: Read From KB");
     undo.trigger();
     EXPECT_EQ(doc.keyText()[0], "");
-    EXPECT_TRUE(f.frame.isWindowModified()); // other than what was read
+    EXPECT_FALSE(f.frame.isWindowModified());
     f.frame.action(commandIds::redo)->trigger();
     EXPECT_EQ(doc.keyText()[12], "[F1][Enter]");
+    EXPECT_TRUE(f.frame.isWindowModified());
+
+    // Read over the file it was written from: the same content, unmodified.
+    ASSERT_TRUE(f.session->loadDocument(f.folder.path("shop.tpl")));
+    f.runTransfer(commandIds::readFromKb);
     EXPECT_FALSE(f.frame.isWindowModified());
 }
 
