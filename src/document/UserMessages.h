@@ -26,6 +26,8 @@ public:
         static_cast<void>(question);
         return SaveAnswer::cancel;
     }
+    // Closes a question still open, as No or Cancel would: what it asked about has gone.
+    virtual void withdrawQuestion() {}
     // A note for a few seconds in the status bar, needing no answer; shown nowhere else.
     virtual void showStatus(std::string_view text, StatusKind kind) {
         static_cast<void>(text);

@@ -298,6 +298,9 @@ void CMainFrame::followState() {
     setWindowModified(session_.doc().isModified());
     const TransferController* transfers = view_->transfers();
     const bool active = view_->transferActive();
+    // The stop question has lost its reason.
+    if (stopQuestionOpen_ && !active)
+        messages_.withdrawQuestion();
     actions_[readFromKb]->setEnabled(!active && (!transfers || transfers->readEnabled()));
     actions_[writeIntoKb]->setEnabled(!active && (!transfers || transfers->writeEnabled()));
     for (const auto& [id, action] : actions_) {
@@ -356,10 +359,19 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (view_->transferActive()) {
         const bool writing = !view_->transferReading();
-        if (messages_.askYesNo(writing ? stopWriteQuestion : stopReadQuestion))
+        stopQuestionOpen_ = true;
+        const bool stop = messages_.askYesNo(writing ? stopWriteQuestion : stopReadQuestion);
+        stopQuestionOpen_ = false;
+        if (!view_->transferActive()) {
+            // It ended while the question was open: the window closes as after any end.
+            QTimer::singleShot(0, this, [this] { close(); });
+            return;
+        }
+        if (stop)
             view_->stopTransfer([this, writing] {
-                QTimer::singleShot(0, this, [this, writing] {
-                    if (!close() && writing)
+                const bool cutShort = writing && view_->transferStopped();
+                QTimer::singleShot(0, this, [this, cutShort] {
+                    if (!close() && cutShort)
                         messages_.showMessage(partlyWrittenMessage);
                 });
             });

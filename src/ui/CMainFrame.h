@@ -74,6 +74,7 @@ private:
     QLabel* scrollIndicator_ = nullptr;
     LockKeyState lockKeys_;
     SettingsStore* placeStore_ = nullptr;
+    bool stopQuestionOpen_ = false; // closing asks whether to stop the transfer
 };
 
 } // namespace vorn

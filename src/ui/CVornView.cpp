@@ -156,6 +156,10 @@ bool CVornView::transferActive() const {
     return (transfers_ && transfers_->transferActive()) || (readBack_ && readBack_->active());
 }
 
+bool CVornView::transferStopped() const {
+    return transfers_ && transfers_->outcome() == TransferOutcome::aborted;
+}
+
 bool CVornView::transferReading() const {
     return transferActive() && activeTransfer().transferReading();
 }

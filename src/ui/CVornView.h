@@ -56,6 +56,8 @@ public:
     // A transfer runs: a read, a write or the read that checks a write.
     bool transferActive() const;
     bool transferReading() const;
+    // The last transfer was stopped before its end (by the user, or by a failure).
+    bool transferStopped() const;
     // Verify After Write: a write that ends well is read back and compared (remembered).
     bool verifyAfterWrite() const { return verifyAfterWrite_; }
     void setVerifyAfterWrite(bool verify);

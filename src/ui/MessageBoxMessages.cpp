@@ -21,15 +21,25 @@ QString shown(std::string_view text) {
     return QString::fromLocal8Bit(QByteArray::fromStdString(translateText("vorn::Messages", text)));
 }
 
-QMessageBox::StandardButton ask(QWidget* parent, std::string_view text,
-                                QMessageBox::StandardButtons buttons,
-                                QMessageBox::StandardButton escape) {
-    QMessageBox box(QMessageBox::Question, boxTitle, shown(text), buttons, parent);
+} // namespace
+
+QMessageBox::StandardButton MessageBoxMessages::ask(std::string_view text,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton escape) {
+    QMessageBox box(QMessageBox::Question, boxTitle, shown(text), buttons, parent_);
     box.setEscapeButton(escape);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    question_ = &box;
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    question_ = nullptr;
+    return answer;
 }
 
-} // namespace
+void MessageBoxMessages::withdrawQuestion() {
+    if (question_)
+        question_->done(question_->escapeButton() == question_->button(QMessageBox::No)
+                            ? QMessageBox::No
+                            : QMessageBox::Cancel);
+}
 
 void MessageBoxMessages::showMessage(std::string_view text) {
     QMessageBox box(QMessageBox::NoIcon, boxTitle, shown(text), QMessageBox::Ok, parent_);
@@ -38,12 +48,11 @@ void MessageBoxMessages::showMessage(std::string_view text) {
 
 // Closing the box or Esc counts as No.
 bool MessageBoxMessages::askYesNo(std::string_view question) {
-    return ask(parent_, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-           QMessageBox::Yes;
+    return ask(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 SaveAnswer MessageBoxMessages::askYesNoCancel(std::string_view question) {
-    switch (ask(parent_, question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+    switch (ask(question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                 QMessageBox::Cancel)) {
     case QMessageBox::Yes: return SaveAnswer::yes;
     case QMessageBox::No: return SaveAnswer::no;

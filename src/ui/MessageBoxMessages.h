@@ -3,6 +3,9 @@
 
 #include "document/UserMessages.h"
 
+#include <QMessageBox>
+#include <QPointer>
+
 class QWidget;
 
 namespace vorn {
@@ -20,9 +23,14 @@ public:
     bool askYesNo(std::string_view question) override;
     SaveAnswer askYesNoCancel(std::string_view question) override;
     void showStatus(std::string_view text, StatusKind kind) override;
+    void withdrawQuestion() override;
 
 private:
+    QMessageBox::StandardButton ask(std::string_view text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton escape);
+
     QWidget* parent_;
+    QPointer<QMessageBox> question_; // the question being asked
 };
 
 } // namespace vorn

@@ -3,6 +3,7 @@
 
 #include "document/UserMessages.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,12 @@ public:
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     bool askYesNo(std::string_view question) override {
         questions.emplace_back(question);
-        return answer;
+        withdrawn = false;
+        if (whileAsked)
+            whileAsked();
+        return answer && !withdrawn;
     }
+    void withdrawQuestion() override { withdrawn = true; }
     SaveAnswer askYesNoCancel(std::string_view question) override {
         questions.emplace_back(question);
         return saveAnswer;
@@ -29,6 +34,9 @@ public:
     std::vector<std::string> questions;
     std::vector<std::string> statuses; // refusals as "beep: TEXT"
     bool answer = false;
+    // Runs while a Yes/No question is open (a test lets the window work meanwhile).
+    std::function<void()> whileAsked;
+    bool withdrawn = false;
     SaveAnswer saveAnswer = SaveAnswer::cancel;
 };
 

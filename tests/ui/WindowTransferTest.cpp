@@ -238,5 +238,34 @@ TEST(WindowTransfer, AStoppedWriteWarnsWhenTheWindowStaysOpen) {
     EXPECT_TRUE(f.messages.statuses.empty());
 }
 
+// A write that ends while the stop question is open: the question goes by itself, the window
+// goes on as after any end (the note, then the save question), and nothing says "partly".
+TEST(WindowTransfer, TheStopQuestionFollowsTheTransfer) {
+    for (const SaveAnswer save : {SaveAnswer::cancel, SaveAnswer::no}) {
+        WindowFixture f;
+        f.frame.view()->setTickInterval(5ms);
+        f.session->doc().setKeyText(0, "unsaved");
+        f.messages.answer = true; // a Yes that comes too late
+        f.messages.saveAnswer = save;
+        f.messages.whileAsked = [&] {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return f.messages.withdrawn; }, 20000));
+        };
+        f.frame.action(commandIds::writeIntoKb)->trigger();
+        QTest::qWait(20);
+        ASSERT_TRUE(f.frame.view()->transferActive());
+        f.frame.close();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return f.messages.questions.size() == 2; }, 2000));
+        EXPECT_EQ(f.messages.questions[1], "Save changes to Untitled?");
+        EXPECT_TRUE(f.messages.messages.empty());
+        EXPECT_EQ(f.messages.statuses,
+                  std::vector<std::string>{"Template written into the keyboard"});
+        f.session->doc().encodeKeyTexts();
+        EXPECT_EQ(TestFolder::read(f.memory),
+                  std::string(f.session->doc().image().begin(), f.session->doc().image().end()));
+        QTest::qWait(20);
+        EXPECT_EQ(f.frame.isVisible(), save == SaveAnswer::cancel);
+    }
+}
+
 } // namespace
 } // namespace vorn::test
