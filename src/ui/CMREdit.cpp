@@ -8,6 +8,7 @@
 #include "ui/TypedLengthLimit.h"
 #include "view/OemCharset.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
 
@@ -147,6 +149,7 @@ void CMREdit::layOut() {
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &CMREdit::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    cancel_ = buttons->button(QDialogButtonBox::Cancel);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(makeCardGroup(), 0, 0);
@@ -225,7 +228,8 @@ bool CMREdit::eventFilter(QObject* watched, QEvent* event) {
         QMetaObject::invokeMethod(
             this,
             [this, which = field.edit] {
-                if (isVisible() && !checking_)
+                // Cancel takes the focus at its press: nothing is checked on the way out.
+                if (isVisible() && !checking_ && QApplication::focusWidget() != cancel_)
                     leaveEdit(which);
             },
             Qt::QueuedConnection);

@@ -74,6 +74,7 @@ private:
     QRadioButton* noDataOutput_ = nullptr;
     // Set while a check runs: focus moves made by its messages do not start another.
     bool checking_ = false;
+    QWidget* cancel_ = nullptr;
 };
 
 // "Config MR properties": shows the dialog over `parent` and applies OK. True when OK stored

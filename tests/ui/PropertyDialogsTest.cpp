@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
@@ -329,6 +330,73 @@ TEST(CMREditDialog, OkRefusesATextItsFieldCannotTake) {
         QTest::keyClick(edit, Qt::Key_Return);
         EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.text;
         EXPECT_EQ(dialog.properties().text(c.edit), "x");
+    }
+}
+
+// Each track switch is read from its own box: a template whose switches all differ comes back
+// as it was, and a box toggled alone changes only its own switch.
+TEST(CMREditDialog, EachTrackSwitchComesFromItsOwnBox) {
+    test::RecordedMessages messages;
+    CardReaderProperties varied = CardReaderProperties::load(newTemplateImage(2013));
+    varied.tracks = {TrackProperties{true, false, true, false, false},
+                     TrackProperties{false, true, false, true, true},
+                     TrackProperties{true, true, false, false, true}};
+    TemplateImage image = newTemplateImage(2013);
+    varied.store(image);
+    const CardReaderProperties loaded = CardReaderProperties::load(image);
+    ASSERT_EQ(loaded.tracks, varied.tracks);
+    CMREdit dialog(loaded, messages);
+    EXPECT_EQ(dialog.properties(), loaded);
+    const std::pair<const char*, bool TrackProperties::*> switches[] = {
+        {"Lrc", &TrackProperties::lrc},
+        {"Data", &TrackProperties::data},
+        {"End", &TrackProperties::endSentinel},
+        {"Separator", &TrackProperties::separator},
+        {"Start", &TrackProperties::startSentinel}};
+    for (std::size_t t = 0; t < 3; ++t) {
+        for (const auto& [name, field] : switches) {
+            const std::string box = "track" + std::to_string(t + 1) + name;
+            QCheckBox* check = child<QCheckBox>(dialog, box.c_str());
+            check->toggle();
+            CardReaderProperties expected = loaded;
+            expected.tracks[t].*field = !(loaded.tracks[t].*field);
+            EXPECT_EQ(dialog.properties(), expected) << box;
+            check->toggle();
+        }
+    }
+}
+
+// Cancel closes the dialog whatever its fields hold, without a message: clicked while an edit
+// with a text its field cannot take has the focus, by Esc, or by the close box.
+TEST(CMREditDialog, CancelIsAlwaysCancel) {
+    for (const int way : {0, 1, 2}) {
+        test::RecordedMessages messages;
+        CMREdit dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QLineEdit* edit = dialog.edit(CardEdit::track2Prefix);
+        edit->setFocus();
+        QTest::keyClicks(edit, "a[Xb");
+        if (way == 0) {
+            QPushButton* cancel = nullptr;
+            for (QPushButton* button : dialog.findChildren<QPushButton*>())
+                if (button->text().remove('&') == "Cancel")
+                    cancel = button;
+            ASSERT_NE(cancel, nullptr);
+            // A click gives the button the focus at the press, the click comes at the release.
+            cancel->setFocus(Qt::MouseFocusReason);
+            QApplication::processEvents();
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        } else if (way == 1) {
+            QTest::keyClick(edit, Qt::Key_Escape);
+        } else {
+            dialog.close();
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(dialog.isVisible()) << way;
+        EXPECT_EQ(dialog.result(), QDialog::Rejected) << way;
+        EXPECT_TRUE(messages.messages.empty()) << way;
     }
 }
 
