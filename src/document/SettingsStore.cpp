@@ -34,24 +34,28 @@ std::string settingsFilePath() {
     return (folder / organization / (std::string(application) + ".conf")).string();
 }
 
-// The settings file may be used when it is missing or a readable regular file. Anything else
-// (a FIFO would hang the reader) is ignored, with one warning per run.
+// More than a store of a few settings ever holds: a larger file is no settings file of ours.
+constexpr off_t largestSettingsFile = 1 << 20;
+
+// The settings file may be used when it is missing or a readable regular file of at most 1 MiB.
+// Anything else (a FIFO would hang the reader) is ignored, with one warning per run.
 bool usable() {
     const std::string path = settingsFilePath();
     struct stat status {};
     if (::stat(path.c_str(), &status) != 0)
         return true; // missing: every value falls back
-    int error = 0;
+    std::string problem;
     if (!S_ISREG(status.st_mode))
-        error = notRegularFile;
+        problem = fileErrorText(notRegularFile);
+    else if (status.st_size > largestSettingsFile)
+        problem = "larger than 1 MiB";
     else if (::access(path.c_str(), R_OK) != 0)
-        error = errno;
-    if (error == 0)
+        problem = fileErrorText(errno);
+    if (problem.empty())
         return true;
     static bool warned = false;
     if (!std::exchange(warned, true))
-        std::cerr << "warning: the settings file " << path
-                  << " is ignored: " << fileErrorText(error) << '\n';
+        std::cerr << "warning: the settings file " << path << " is ignored: " << problem << '\n';
     return false;
 }
 
@@ -66,9 +70,13 @@ int SettingsStore::readInt(std::string_view section, std::string_view entry, int
     return ok ? value : fallback;
 }
 
+bool SettingsStore::writable() const {
+    return access_ == Access::readWrite && usable();
+}
+
 bool SettingsStore::writeInt(std::string_view section, std::string_view entry, int value) {
-    if (!usable())
-        return false;
+    if (!writable())
+        return access_ == Access::readOnly;
     QSettings settings(organization, application);
     settings.setValue(key(section, entry), value);
     settings.sync();
@@ -84,8 +92,8 @@ std::string SettingsStore::readBytes(std::string_view section, std::string_view 
 
 bool SettingsStore::writeBytes(std::string_view section, std::string_view entry,
                                std::string_view bytes) {
-    if (!usable())
-        return false;
+    if (!writable())
+        return access_ == Access::readOnly;
     QSettings settings(organization, application);
     settings.setValue(key(section, entry),
                       QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));

@@ -10,6 +10,11 @@ namespace vorn {
 // (on Linux ~/.config/Vorn/Vorn.conf).
 class SettingsStore {
 public:
+    // A read-only store reads the file and never writes it: what is stored is dropped.
+    enum class Access { readWrite, readOnly };
+    explicit SettingsStore(Access access = Access::readWrite)
+        : access_(access) {}
+
     // The integer under section/entry, or `fallback` when none is stored or it is no integer.
     int readInt(std::string_view section, std::string_view entry, int fallback) const;
     // Stores the integer; returns false when the store could not be written.
@@ -17,6 +22,12 @@ public:
     // The bytes under section/entry; empty when none are stored.
     std::string readBytes(std::string_view section, std::string_view entry) const;
     bool writeBytes(std::string_view section, std::string_view entry, std::string_view bytes);
+
+private:
+    // Whether a write goes to the file.
+    bool writable() const;
+
+    Access access_;
 };
 
 } // namespace vorn

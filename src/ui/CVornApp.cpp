@@ -105,7 +105,9 @@ int CVornApp::run(const EditorOptions& options) {
     MessageBoxMessages boxMessages;
     UserMessages& messages = screenshot ? static_cast<UserMessages&>(consoleMessages) : boxMessages;
     WindowDialogs dialogs;
-    SettingsStore settings;
+    // A screenshot reads the user's settings (model, zoom, labels shown) and changes nothing.
+    SettingsStore settings(screenshot ? SettingsStore::Access::readOnly
+                                      : SettingsStore::Access::readWrite);
     EditorSession session(settings, messages, dialogs);
     CMainFrame frame(session, messages);
     boxMessages.setParent(&frame);

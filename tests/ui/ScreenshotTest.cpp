@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -45,16 +46,28 @@ TEST(Screenshot, DrawsTheViewAsItShowsAfterStart) {
     const QString unplugged = QString::fromStdString(folder.path("unplugged.png"));
     const QString memory = QString::fromStdString(folder.path("kb.mem"));
 
-    const VornRun withKeyboard =
-        runVorn(folder, {"--simulate", memory, "--model", "2016", "--screenshot", simulated});
+    // The user's settings are read, never written, whatever the screenshot loads or chooses.
+    const std::string conf = folder.path("config/Vorn/Vorn.conf");
+    std::filesystem::create_directories(folder.path("config/Vorn"));
+    const std::string settings = "[QenKeyboard]\nZemlat=2016\n";
+    TestFolder::write(conf, settings);
+    std::filesystem::permissions(conf, std::filesystem::perms::owner_read);
+    const QString shop = QString::fromStdString(folder.path("shop.tpl"));
+    TestFolder::write(shop.toStdString(), std::string(2048, '\0')); // loaded after a warning
+    ASSERT_EQ(
+        runVorn(folder, {"--simulate", memory, "--model", "2014", "--screenshot", simulated, shop})
+            .exitCode,
+        0);
+
+    const VornRun withKeyboard = runVorn(folder, {"--simulate", memory, "--screenshot", simulated});
     EXPECT_EQ(withKeyboard.exitCode, 0);
     EXPECT_EQ(withKeyboard.err, ""); // no noise from Qt, no message
     const QImage image(simulated);
     EXPECT_EQ(image.size(), QSize(750, 420));
     EXPECT_EQ(image.pixelColor(100, 20), QColor(0, 0, 0));
     EXPECT_EQ(image.pixelColor(5, 200), QColor(220, 220, 220));
-    EXPECT_NE(TestFolder::read(folder.path("config/Vorn/Vorn.conf")).find("Zemlat=2016"),
-              std::string::npos);
+    EXPECT_EQ(TestFolder::read(conf), settings);
+    EXPECT_EQ(std::filesystem::status(conf).permissions(), std::filesystem::perms::owner_read);
 
     const VornRun without = runVorn(folder, {"--screenshot", unplugged});
     EXPECT_EQ(without.exitCode, 0);
@@ -63,6 +76,18 @@ TEST(Screenshot, DrawsTheViewAsItShowsAfterStart) {
     EXPECT_NE(QImage(unplugged).copy(portName), image.copy(portName)); // "USB" against "No"
     // The stored model is used: the keys drawn are the same.
     EXPECT_EQ(QImage(unplugged).copy(0, 20, 750, 280), image.copy(0, 20, 750, 280));
+}
+
+// A settings file larger than any of ours is not read: one warning, and the defaults.
+TEST(Screenshot, IgnoresAHugeSettingsFile) {
+    TestFolder folder;
+    std::filesystem::create_directories(folder.path("config/Vorn"));
+    TestFolder::write(folder.path("config/Vorn/Vorn.conf"),
+                      "[QenKeyboard]\nZemlat=2016\n" + std::string(2 << 20, '#'));
+    const QString png = QString::fromStdString(folder.path("view.png"));
+    const VornRun run = runVorn(folder, {"--screenshot", png});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err.count("is ignored: larger than 1 MiB"), 1) << run.err.toStdString();
 }
 
 // --scale draws the screen larger as vectors: no enlarged pixels; 1 gives the same file.
