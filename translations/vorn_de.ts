@@ -1772,6 +1772,10 @@ Sie werden beim Speichern der Vorlage weggelassen.</translation>
         <source>The clipboard&apos;s text would leave this key&apos;s text invalid</source>
         <translation>Der Text der Zwischenablage würde den Text dieser Taste ungültig machen</translation>
     </message>
+    <message>
+        <source>Only template files (*.tpl) can be dropped here</source>
+        <translation>Hier lassen sich nur Vorlagendateien (*.tpl) ablegen</translation>
+    </message>
 </context>
 <context>
     <name>vorn::VornDoc</name>
