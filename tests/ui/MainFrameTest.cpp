@@ -48,6 +48,13 @@ struct FrameFixture : SessionFixture {
         session->setInitialUpdateHook([this] { frame.view()->detectKeyboard(); });
         session->start(std::nullopt, std::nullopt);
     }
+    // The window shown and active, the view with the keyboard's focus; false if it never was.
+    bool showWithFocus() {
+        frame.show();
+        QApplication::setActiveWindow(&frame);
+        frame.view()->setFocus();
+        return QTest::qWaitForWindowActive(&frame);
+    }
 };
 
 // The title as the window manager shows it.
@@ -228,11 +235,8 @@ TEST(MainFrame, TitleMarksAChangedTemplate) {
 // Undo and Redo through the window: typing, a property dialog's OK, the menu's prompts.
 TEST(MainFrame, UndoRedoAndTheClipboard) {
     FrameFixture f;
-    f.frame.show();
-    QApplication::setActiveWindow(&f.frame);
+    ASSERT_TRUE(f.showWithFocus());
     QWidget& view = *f.frame.view();
-    view.setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame));
     QAction& undo = *f.frame.action(commandIds::undo);
     QAction& redo = *f.frame.action(commandIds::redo);
     const int key = f.session->editing().selectedKey;
@@ -282,11 +286,8 @@ TEST(MainFrame, UndoRedoAndTheClipboard) {
 // the window as Exit does, after the save question.
 TEST(MainFrame, KeysAsTheUserPressesThem) {
     FrameFixture f;
-    f.frame.show();
-    QApplication::setActiveWindow(&f.frame);
+    ASSERT_TRUE(f.showWithFocus());
     QWidget& view = *f.frame.view();
-    view.setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame));
     const int key = f.session->editing().selectedKey;
     const auto text = [&] { return f.session->doc().keyText()[key]; };
     QTest::keyClicks(&view, "ab");
@@ -435,10 +436,7 @@ TEST(MainFrame, RemembersItsPlace) {
 // The shortcuts the menus show work; the consumed ones do nothing and reach no view.
 TEST(MainFrame, Shortcuts) {
     FrameFixture f;
-    f.frame.show();
-    QApplication::setActiveWindow(&f.frame);
-    f.frame.view()->setFocus();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame));
+    ASSERT_TRUE(f.showWithFocus());
     const struct {
         int id;
         QKeySequence keys;
