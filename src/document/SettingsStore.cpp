@@ -3,6 +3,7 @@
 
 #include "document/Files.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QString>
 #include <cerrno>
@@ -18,6 +19,7 @@ namespace {
 
 constexpr auto organization = "Vorn";
 constexpr auto application = "Vorn";
+constexpr off_t settingsSizeLimit = 1024 * 1024;
 
 QString key(std::string_view section, std::string_view entry) {
     return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + '/' +
@@ -30,12 +32,15 @@ std::string settingsFilePath() {
     const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, ".vorn-no-such-store",
                           "none");
     const std::filesystem::path folder =
-        std::filesystem::path(probe.fileName().toStdString()).parent_path().parent_path();
+        std::filesystem::path(QFile::encodeName(probe.fileName()).toStdString())
+            .parent_path()
+            .parent_path();
     return (folder / organization / (std::string(application) + ".conf")).string();
 }
 
-// The settings file may be used when it is missing or a readable regular file. Anything else
-// (a FIFO would hang the reader) is ignored, with one warning per run.
+// The settings file may be used when it is missing or a readable regular file of at most
+// 1 MiB. Anything else (a FIFO would hang the reader, a huge file fill the memory) is ignored,
+// with one warning per run.
 bool usable() {
     const std::string path = settingsFilePath();
     struct stat status {};
@@ -46,6 +51,8 @@ bool usable() {
         error = notRegularFile;
     else if (::access(path.c_str(), R_OK) != 0)
         error = errno;
+    else if (status.st_size > settingsSizeLimit)
+        error = EFBIG;
     if (error == 0)
         return true;
     static bool warned = false;

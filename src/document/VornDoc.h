@@ -5,6 +5,7 @@
 #include "document/KeyboardModels.h"
 #include "document/KeyboardProperties.h"
 #include "document/TemplateChange.h"
+#include "image/KeyTextDecoder.h"
 #include "image/TemplateImage.h"
 #include "layout/KeyLayout.h"
 
@@ -115,10 +116,14 @@ public:
     // Load: the first 2048 bytes of the file, decoded under the current model, and the labels
     // beside it. A file that cannot be read or is shorter leaves the document as it was.
     bool onOpenDocument(const std::string& path);
-    // Save: checks every key text, asks before keys are cut for want of room, encodes and
-    // replaces the file atomically, then writes the labels beside it (or removes their file
-    // when there are none).
+    // Save: checks the labels file can be written, then does prepareSave() and
+    // writeTemplateFile(), then writes the labels beside it (or removes their file when there
+    // are none).
     FileResult onSaveDocument(const std::string& path);
+    // Checks every key text, asks before keys are cut for want of room, and encodes.
+    FileResult prepareSave();
+    // Replaces the file atomically with the image, as it stands; the labels beside it stay.
+    FileResult writeTemplateFile(const std::string& path);
 
     // The Keyboard menu's switch, after the user confirmed it: remembers the model and starts
     // an empty, unmodified template for it.
@@ -174,6 +179,9 @@ private:
     TemplateImage image_{};
     KeyLabels keyLabel_;
     KeyCapLabels capLabel_;
+    // The records of the image last taken: a key whose text is still theirs is saved as those
+    // very bytes.
+    StoredRecords storedRecords_;
     // A labels file that was there but could not be read: never removed for want of labels.
     std::string unreadLabelFile_;
     // What isModified() compares with.

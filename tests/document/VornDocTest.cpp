@@ -427,6 +427,17 @@ TEST_F(VornDocTest, ASettingsFileThatIsNoRegularFileIsIgnored) {
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
+// A settings file over 1 MiB is ignored as well, not read into memory; it stays as it is.
+TEST_F(VornDocTest, ASettingsFileOverOneMebibyteIsIgnored) {
+    std::filesystem::create_directories(folder.path("settings/Vorn"));
+    const std::string conf = folder.path("settings/Vorn/Vorn.conf");
+    const std::string large = "[QenKeyboard]\nZemlat=2017\n" + std::string(1024 * 1024, '#') + "\n";
+    TestFolder::write(conf, large);
+    EXPECT_EQ(CVornDoc::storedModelId(settings), 2013);
+    EXPECT_FALSE(settings.writeInt("QenKeyboard", "Zemlat", 2018));
+    EXPECT_EQ(TestFolder::read(conf), large);
+}
+
 TEST_F(VornDocTest, LoadDefaultPrefersTheStartDirectory) {
     const std::string data = folder.path("data");
     std::filesystem::create_directories(data);
@@ -456,6 +467,30 @@ TEST_F(VornDocTest, LoadDefaultWithoutAnyCopyNamesTheStartDirectory) {
                                        "/VQ5040.txt> is NOT in the directory !! Error code = 2"});
     EXPECT_EQ(doc->keyLabel()[0], "`");
     EXPECT_EQ(doc->documentTitle(), "Template : VQ5040");
+}
+
+// Save checks the labels file's place before it replaces the template: a folder or a loop of
+// links there leaves the template file as it was.
+TEST_F(VornDocTest, ALabelsFileThatCannotBeWrittenLeavesTheTemplateAlone) {
+    auto doc = makeDoc();
+    doc->setKeyText(3, "ok");
+    doc->setCapLabel(3, "Coffee");
+    std::filesystem::create_directory(folder.path("a.tpl.labels"));
+    std::filesystem::create_symlink("b.tpl.labels", folder.path("b.tpl.labels"));
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {{"a.tpl", "The labels file: <" + folder.path("a.tpl.labels") +
+                               "> is not a regular file !!"},
+                 {"b.tpl", "The labels file: <" + folder.path("b.tpl.labels") +
+                               "> can't be written !! Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
+        TestFolder::write(folder.path(c.name), "old contents");
+        EXPECT_EQ(doc->onSaveDocument(folder.path(c.name)), FileResult::failed) << c.name;
+        EXPECT_EQ(messages.messages.back(), c.message);
+        EXPECT_EQ(TestFolder::read(folder.path(c.name)), "old contents");
+    }
+    EXPECT_TRUE(doc->isModified());
 }
 
 } // namespace
