@@ -41,8 +41,9 @@ MemoryFileLock::Result MemoryFileLock::unopenable(int code) {
     std::filesystem::path folder = std::filesystem::path(target).parent_path();
     if (folder.empty())
         folder = ".";
-    const bool writable = ::access(target.c_str(), W_OK) == 0 ||
-                          (errno == ENOENT && ::access(folder.c_str(), W_OK) == 0);
+    // A file is replaced through its folder: both must take the write.
+    const bool fileWritable = ::access(target.c_str(), W_OK) == 0 || errno == ENOENT;
+    const bool writable = fileWritable && ::access(folder.c_str(), W_OK) == 0;
     if ((code == EACCES || code == EPERM || code == EROFS) && !writable)
         return Result::unlocked;
     error_ = fileErrorMessage(path_, code == ELOOP ? notRegularFile : code);
