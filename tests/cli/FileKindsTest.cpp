@@ -230,6 +230,23 @@ TEST_F(FileKinds, AClosedStandardStreamIsAnError) {
     }
 }
 
+// /dev/stdout of a closed standard output is refused, never replaced: as root, in a private
+// mount namespace whose /dev is a fresh tmpfs holding only that link.
+TEST_F(FileKinds, ClosedDevStdoutIsNeverReplaced) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a private /dev";
+    if (std::system("unshare -m true 2>/dev/null") != 0)
+        GTEST_SKIP() << "no private mount namespace here";
+    const std::string script =
+        "mount --make-rprivate / && mount -t tmpfs none /dev && "
+        "ln -s /proc/self/fd/1 /dev/stdout && ln -s /proc/self/fd/2 /dev/stderr && "
+        "for name in /dev/stdout /dev/stderr; do " +
+        std::string(VORN_VORNCTL_BINARY) + " new -o $name >&- 2>&- ; echo $name $?; done; " +
+        "for name in /dev/stdout /dev/stderr; do [ -L $name ] && echo $name link; done";
+    const Result r = runShell("unshare -m sh -c", {script});
+    EXPECT_EQ(r.out, "/dev/stdout 2\n/dev/stderr 2\n/dev/stdout link\n/dev/stderr link\n") << r.err;
+}
+
 // Standard input that cannot be read (closed, open for writing only) is no empty input:
 // build refuses it and OUT stays as it was.
 TEST_F(FileKinds, BuildRefusesStandardInputThatCannotBeRead) {
