@@ -10,7 +10,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <mutex>
 #include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,9 +65,10 @@ extern "C" void removeTemporariesAndDie(int signal) {
 }
 
 // Only where the signal would end the process anyway: a program's own handler stays.
+// (Once, through a static's initialisation: std::call_once would tie the programs to the
+// dynamic loader's TLS entry point.)
 void installSignalCleanup() {
-    static std::once_flag once;
-    std::call_once(once, [] {
+    [[maybe_unused]] static const bool installed = [] {
         for (const int signal : cleanedSignals) {
             struct sigaction current {};
             if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL ||
@@ -79,7 +79,8 @@ void installSignalCleanup() {
             ::sigemptyset(&cleanup.sa_mask);
             ::sigaction(signal, &cleanup, nullptr);
         }
-    });
+        return true;
+    }();
 }
 
 // Holds the cleaned signals back while a temporary is made or renamed and its slot changes.
