@@ -19,7 +19,6 @@ namespace {
 
 constexpr auto organization = "Vorn";
 constexpr auto application = "Vorn";
-constexpr off_t settingsSizeLimit = 1024 * 1024;
 
 QString key(std::string_view section, std::string_view entry) {
     return QString::fromUtf8(section.data(), static_cast<qsizetype>(section.size())) + '/' +
@@ -38,9 +37,8 @@ std::string settingsFilePath() {
     return (folder / organization / (std::string(application) + ".conf")).string();
 }
 
-// The settings file may be used when it is missing or a readable regular file of at most
-// 1 MiB. Anything else (a FIFO would hang the reader, a huge file fill the memory) is ignored,
-// with one warning per run.
+// The settings file may be used when it is missing or a readable regular file. Anything else
+// (a FIFO would hang the reader) is ignored, with one warning per run.
 bool usable() {
     const std::string path = settingsFilePath();
     struct stat status {};
@@ -51,8 +49,6 @@ bool usable() {
         error = notRegularFile;
     else if (::access(path.c_str(), R_OK) != 0)
         error = errno;
-    else if (status.st_size > settingsSizeLimit)
-        error = EFBIG;
     if (error == 0)
         return true;
     static bool warned = false;

@@ -116,9 +116,11 @@ public:
     // Load: the first 2048 bytes of the file, decoded under the current model, and the labels
     // beside it. A file that cannot be read or is shorter leaves the document as it was.
     bool onOpenDocument(const std::string& path);
-    // Save: checks the labels file can be written, then does prepareSave() and
-    // writeTemplateFile(), then writes the labels beside it (or removes their file when there
-    // are none).
+    // Save: checks every key text, asks before keys are cut for want of room, encodes and
+    // replaces the file atomically, then writes the labels beside it (or removes their file
+    // when there are none). The labels file's place is checked first (prepareSave() and
+    // writeTemplateFile() come after), so that one that cannot be written leaves the template
+    // file as it was.
     FileResult onSaveDocument(const std::string& path);
     // Checks every key text, asks before keys are cut for want of room, and encodes.
     FileResult prepareSave();

@@ -427,17 +427,6 @@ TEST_F(VornDocTest, ASettingsFileThatIsNoRegularFileIsIgnored) {
     EXPECT_TRUE(S_ISFIFO(status.st_mode));
 }
 
-// A settings file over 1 MiB is ignored as well, not read into memory; it stays as it is.
-TEST_F(VornDocTest, ASettingsFileOverOneMebibyteIsIgnored) {
-    std::filesystem::create_directories(folder.path("settings/Vorn"));
-    const std::string conf = folder.path("settings/Vorn/Vorn.conf");
-    const std::string large = "[QenKeyboard]\nZemlat=2017\n" + std::string(1024 * 1024, '#') + "\n";
-    TestFolder::write(conf, large);
-    EXPECT_EQ(CVornDoc::storedModelId(settings), 2013);
-    EXPECT_FALSE(settings.writeInt("QenKeyboard", "Zemlat", 2018));
-    EXPECT_EQ(TestFolder::read(conf), large);
-}
-
 TEST_F(VornDocTest, LoadDefaultPrefersTheStartDirectory) {
     const std::string data = folder.path("data");
     std::filesystem::create_directories(data);
