@@ -980,10 +980,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>line %1: %2</source>
         <translation>Zeile %1: %2</translation>
     </message>
-    <message>
-        <source>the file is larger than 1 MiB; the rest is not read</source>
-        <translation>die Datei ist größer als 1 MiB; der Rest wird nicht gelesen</translation>
-    </message>
 </context>
 <context>
     <name>vorn::KeyWordListText</name>

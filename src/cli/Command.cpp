@@ -3,6 +3,7 @@
 
 #include "cli/FileAccess.h"
 #include "cli/Vornctl.h"
+#include "document/Files.h"
 #include "document/SettingsStore.h"
 #include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"
@@ -51,13 +52,33 @@ bool loadTemplate(Io& io, const std::string& path, TemplateImage& image, bool& v
     return true;
 }
 
-bool saveImage(Io& io, const std::string& path, const TemplateImage& image) {
-    std::string error;
-    const std::string_view bytes(reinterpret_cast<const char*>(image.data()), image.size());
-    if (writeFileAtomically(path, bytes, error))
-        return true;
-    fileError(io, error);
-    return false;
+bool namesStandardStream(const std::string& target) {
+    return target == "-" || standardStreamOf(target) >= 0;
+}
+
+bool writeOutput(Io& io, const std::string& target, std::string_view bytes) {
+    const int fd = target == "-" ? 1 : standardStreamOf(target);
+    if (fd != 1 && fd != 2) {
+        std::string error;
+        if (writeFileAtomically(target, bytes, error))
+            return true;
+        fileError(io, error);
+        return false;
+    }
+    // A stream closed before the start is named here; one that fails on the way is the
+    // program's write error.
+    if (const int error = target == "-" ? 0 : streamWriteError(fd)) {
+        fileError(io, fileErrorMessage(target, error));
+        return false;
+    }
+    std::ostream& stream = fd == 1 ? io.out : io.err;
+    stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(stream);
+}
+
+bool saveImage(Io& io, const std::string& target, const TemplateImage& image) {
+    return writeOutput(io, target,
+                       std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
 void reportInvalidKey(Io& io, int key) {

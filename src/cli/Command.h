@@ -41,10 +41,10 @@ int usageError(Io& io, std::string_view command, const std::string& message);
 // Prints "vornctl: MESSAGE" and returns the file-error status.
 int fileError(Io& io, const std::string& message);
 
-// "-" and /dev/stdout, which export -o takes for standard output.
-inline bool meansStandardOutput(const std::string& target) {
-    return target == "-" || target == "/dev/stdout";
-}
+// "-" (standard output) or a name of an open or closed standard stream (/dev/stdout,
+// /dev/fd/2, /proc/self/fd/1, or the very file one has open for writing): -o writes into the
+// stream, never replaces it.
+bool namesStandardStream(const std::string& target);
 
 // Messages of the lower layers on `err`, as vornctl writes them.
 inline StreamMessages messagesOn(std::ostream& err) {
@@ -54,8 +54,12 @@ inline StreamMessages messagesOn(std::ostream& err) {
 // Loads a template as the editor's Load does and prints its load-time warning, if any.
 // Returns false (after saying why) when the file cannot be read or is too short.
 bool loadTemplate(Io& io, const std::string& path, TemplateImage& image, bool& valid);
-// Writes the image to `path` atomically; says why when it fails.
-bool saveImage(Io& io, const std::string& path, const TemplateImage& image);
+// Writes `bytes` where -o TARGET says: "-" and the names of standard output into `io.out`,
+// those of standard error into `io.err`, anything else as a file, atomically. Says why when
+// it fails (a closed stream among the reasons).
+bool writeOutput(Io& io, const std::string& target, std::string_view bytes);
+// The image as writeOutput writes bytes.
+bool saveImage(Io& io, const std::string& target, const TemplateImage& image);
 
 // Prints the invalid key text message and the key number.
 void reportInvalidKey(Io& io, int key);

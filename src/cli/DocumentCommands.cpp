@@ -32,13 +32,12 @@ int runExport(const CommandLine& line, Io& io, int model) {
     if (!doc.onOpenDocument(line.positionals[0]))
         return exitUsage;
     const std::string target = *line.value("-o");
-    if (!meansStandardOutput(target))
+    if (!namesStandardStream(target))
         return exitStatus(doc.writeTextFile(target));
     const auto contents = doc.textFileContents();
     if (!contents)
         return exitRefused;
-    io.out << *contents;
-    return exitSuccess;
+    return writeOutput(io, target, *contents) ? exitSuccess : exitUsage;
 }
 
 int runImport(const CommandLine& line, Io& io, int model) {
@@ -62,10 +61,16 @@ int runImport(const CommandLine& line, Io& io, int model) {
         break;
     case CVornDoc::TextFileRead::complete: break;
     }
-    const FileResult result = doc.onSaveDocument(*line.value("-o"));
+    // The template alone: the labels beside OUT are vornctl labels' and the editor's.
+    const FileResult result = doc.prepareSave();
     if (const auto key = firstInvalidKeyText(doc.keyText()); key && result == FileResult::refused)
         io.err << "key " << *key << '\n';
-    return exitStatus(result);
+    if (result != FileResult::done)
+        return exitStatus(result);
+    const std::string target = *line.value("-o");
+    if (namesStandardStream(target))
+        return saveImage(io, target, doc.image()) ? exitSuccess : exitUsage;
+    return exitStatus(doc.writeTemplateFile(target));
 }
 
 int runModels(const CommandLine&, Io& io) {

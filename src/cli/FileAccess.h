@@ -12,8 +12,8 @@ namespace vorn::cli {
 // On failure returns false and sets `error` to a message naming the path.
 bool readTemplateFile(const std::string& path, TemplateImage& image, std::string& error);
 
-// Replaces `path` with `bytes` through a temporary file in the same folder and a rename,
-// so that a failure never leaves a half-written file.
+// vorn::writeFileAtomically (links written through, standard streams written into), with
+// the message naming the path on failure.
 bool writeFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
 
 } // namespace vorn::cli

@@ -1,33 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on key labels: labels, legend.
 #include "cli/Command.h"
+#include "cli/FileAccess.h"
 #include "cli/OffscreenGui.h"
 #include "cli/Vornctl.h"
 #include "document/Files.h"
 #include "document/KeyCapLabels.h"
 #include "document/SettingsStore.h"
 #include "document/VornDoc.h"
+#include "simulator/MemoryFileLock.h"
 #include "view/LegendSheet.h"
 
 #include <charconv>
 #include <filesystem>
 #include <ostream>
+#include <utility>
 
 namespace vorn::cli {
 
 namespace {
 
-// FILE.labels as read, its malformed lines reported and left out; nothing (after the
-// message) when it cannot be read.
-std::optional<KeyCapLabels> readLabels(Io& io, const std::string& templatePath) {
+// FILE.labels as read, its malformed lines reported; nothing (after the message) when it
+// cannot be read, or when it has such lines and is to be changed (`changing`), since the
+// lines left out would be lost.
+std::optional<KeyCapLabels> readLabels(Io& io, const std::string& templatePath, bool changing,
+                                       int& status) {
     const LabelFileRead file = readLabelFile(templatePath);
     const std::string path = labelFilePath(templatePath);
+    status = exitUsage;
     if (file.error != 0) {
         fileError(io, fileErrorMessage(path, file.error));
         return std::nullopt;
     }
     for (const std::string& problem : file.read.problems)
         io.err << "vornctl: " << path << ", " << problem << '\n';
+    if (changing && !file.read.problems.empty()) {
+        io.err << "vornctl: " << path << " has lines that cannot be read; nothing was written\n";
+        status = exitRefused;
+        return std::nullopt;
+    }
     return file.read.labels;
 }
 
@@ -39,16 +50,18 @@ int applyChanges(const CommandLine& line, Io& io, KeyCapLabels& labels) {
         if (eq == std::string::npos || !key)
             return usageError(io, "labels", "--set takes KEY=TEXT, KEY a key number 0 to 175");
         std::string escapeError;
-        const auto label = unescapeLabel(std::string_view(assignment).substr(eq + 1), escapeError);
+        auto label = unescapeLabel(std::string_view(assignment).substr(eq + 1), escapeError);
         if (!label)
             return usageError(io, "labels",
                               "key " + std::to_string(*key) +
                                   ": a backslash in TEXT must start \\n or \\\\");
+        // As the editor keeps a label: without the line breaks it ends with.
+        *label = keptLabel(std::move(*label));
         if (const auto problem = labelProblem(*label)) {
             io.err << "vornctl: key " << *key << ": " << *problem << "; nothing was written\n";
             return exitRefused;
         }
-        labels[*key] = *label;
+        labels[*key] = std::move(*label);
     }
     for (const std::string& text : line.allValues("--clear")) {
         const auto key = parseKeyNumber(text);
@@ -59,22 +72,37 @@ int applyChanges(const CommandLine& line, Io& io, KeyCapLabels& labels) {
     return exitSuccess;
 }
 
-int runLabels(const CommandLine& line, Io& io) {
-    const std::string& path = line.positionals[0];
-    std::string bytes;
-    if (const int error = readFileStart(path, 1, bytes); error != 0)
-        return fileError(io, fileErrorMessage(path, error));
-    auto labels = readLabels(io, path);
+// The read, change and write of FILE.labels under its lock, so that parallel runs lose
+// nothing.
+int changeLabels(const CommandLine& line, Io& io, const std::string& path) {
+    MemoryFileLock lock(labelFilePath(path));
+    if (lock.lock() == MemoryFileLock::Result::failed)
+        return fileError(io, lock.error());
+    int status = exitSuccess;
+    auto labels = readLabels(io, path, true, status);
     if (!labels)
-        return exitUsage;
-    if (!line.value("--set") && !line.value("--clear")) {
-        io.out << formatLabels(*labels);
-        return exitSuccess;
-    }
-    if (const int status = applyChanges(line, io, *labels); status != exitSuccess)
+        return status;
+    if (status = applyChanges(line, io, *labels); status != exitSuccess)
         return status;
     if (const int error = writeLabelFile(path, *labels); error != 0)
         return fileError(io, fileErrorMessage(labelFilePath(path), error));
+    return exitSuccess;
+}
+
+int runLabels(const CommandLine& line, Io& io) {
+    const std::string& path = line.positionals[0];
+    // Labels belong to a template: FILE must be one.
+    TemplateImage image;
+    std::string error;
+    if (!readTemplateFile(path, image, error))
+        return fileError(io, error);
+    if (line.value("--set") || line.value("--clear"))
+        return changeLabels(line, io, path);
+    int status = exitSuccess;
+    const auto labels = readLabels(io, path, false, status);
+    if (!labels)
+        return status;
+    io.out << formatLabels(*labels);
     return exitSuccess;
 }
 
@@ -107,8 +135,6 @@ int runLegend(const CommandLine& line, Io& io, int model) {
     if (!options)
         return exitUsage;
     const std::string& target = line.values.at("-o");
-    if (meansStandardOutput(target))
-        return usageError(io, "legend", "-o takes the PDF file's name");
     const std::string& path = line.positionals[0];
     StreamMessages messages = messagesOn(io.err);
     SettingsStore settings;
@@ -122,10 +148,12 @@ int runLegend(const CommandLine& line, Io& io, int model) {
         return fileError(io, "no drawing possible in this process");
     const LegendSheet sheet(legendContentOf(doc, std::filesystem::path(path).filename().string()),
                             *options);
+    QByteArray pdf;
     QString error;
-    if (!sheet.writePdf(QString::fromStdString(target), error))
+    if (!sheet.drawPdf(pdf, error))
         return fileError(io, target + ": " + error.toStdString());
-    return exitSuccess;
+    const std::string_view bytes(pdf.constData(), static_cast<std::size_t>(pdf.size()));
+    return writeOutput(io, target, bytes) ? exitSuccess : exitUsage;
 }
 
 } // namespace
@@ -143,7 +171,9 @@ std::vector<Command> labelCommands() {
          "\\\\ a backslash; --clear KEY removes a key's label and wins over --set. Both may be\n"
          "repeated. A label has at most 3 lines of at most 24 characters and no TAB or other\n"
          "control character: another is refused (exit status 1) and nothing is written.\n"
-         "FILE.labels is replaced atomically, or removed when no label is left.\n",
+         "FILE.labels is replaced atomically, or removed when no label is left. A change is\n"
+         "refused (exit status 1) while FILE.labels has lines that cannot be read, and runs\n"
+         "under a lock on FILE.labels.lock, so that parallel changes all last.\n",
          {"--set", "--clear"},
          {},
          1,
@@ -162,7 +192,8 @@ std::vector<Command> labelCommands() {
          "fit best; keys wider or higher than the paper are split over pages at key\n"
          "boundaries, each page named \"2 of 3\" and marked where it joins the next. Every\n"
          "page has a 50 mm ruler: check it before cutting. With --key-texts a key without a\n"
-         "label shows its key text as dump shows it. OUT.pdf is replaced atomically.\n",
+         "label shows its key text as dump shows it. OUT.pdf is replaced atomically; '-o -'\n"
+         "writes the PDF to standard output.\n",
          {"-o", "--model", "--pitch", "--paper"},
          {"--key-texts"},
          1,

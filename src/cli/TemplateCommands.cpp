@@ -12,6 +12,7 @@
 #include "image/KeyTextEncoder.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <iostream>
 #include <istream>
@@ -64,16 +65,27 @@ int runDump(const CommandLine& line, Io& io, int model) {
 // At most 1 MiB of standard input, as import reads of a text file; nothing when it is larger
 // or cannot be read, after the message.
 std::optional<std::string> readBuildInput(Io& io) {
-    struct stat status {};
-    if (&io.in == &std::cin && ::fstat(STDIN_FILENO, &status) == 0 && S_ISDIR(status.st_mode)) {
-        fileError(io, "standard input: " + fileErrorText(EISDIR));
-        return std::nullopt;
+    // A stream that cannot be read ends as an empty one would: refused here instead.
+    if (&io.in == &std::cin) {
+        struct stat status {};
+        const int error = streamReadError(STDIN_FILENO) != 0    ? EBADF
+                          : ::fstat(STDIN_FILENO, &status) != 0 ? errno
+                          : S_ISDIR(status.st_mode)             ? EISDIR
+                                                                : 0;
+        if (error != 0) {
+            fileError(io, "standard input: " + fileErrorText(error));
+            return std::nullopt;
+        }
     }
     std::string input;
     std::array<char, 65536> chunk;
     while (input.size() <= textFileSizeLimit && io.in) {
         io.in.read(chunk.data(), chunk.size());
         input.append(chunk.data(), static_cast<std::size_t>(io.in.gcount()));
+    }
+    if (io.in.bad()) {
+        fileError(io, "standard input: " + fileErrorText(EIO));
+        return std::nullopt;
     }
     if (input.size() > textFileSizeLimit) {
         fileError(io, "standard input is larger than " + std::to_string(textFileSizeLimit) +
@@ -92,6 +104,8 @@ int runBuild(const CommandLine& line, Io& io, int model) {
     }
     KeyTexts keyText;
     decodeImage(image, model, keyText);
+    // A key the input leaves as it was keeps the very bytes of its record.
+    const StoredRecords kept = readStoredRecords(image);
 
     const std::optional<std::string> input = readBuildInput(io);
     if (!input)
@@ -118,7 +132,7 @@ int runBuild(const CommandLine& line, Io& io, int model) {
         if (!messages.askYesNo(overflowQuestion(-space)))
             return exitRefused;
     }
-    encodeImage(image, keyText, model);
+    encodeImage(image, keyText, model, &kept);
     return saveImage(io, *line.value("-o"), image) ? exitSuccess : exitUsage;
 }
 
@@ -216,7 +230,8 @@ std::vector<Command> templateCommands() {
          "later line for the same key wins), starts from FILE (or a new template) and\n"
          "replaces the listed keys' texts. Then checks all 176 key texts (--no-check skips\n"
          "this), encodes them and writes OUT, replacing it atomically. At most 1 MiB of\n"
-         "standard input is read: a larger input is refused (exit status 2).\n",
+         "standard input is read: a larger input is refused (exit status 2). A key left with\n"
+         "its text keeps the very bytes of its record.\n",
          {"-o", "--model", "--base"},
          {"--no-check"},
          0,

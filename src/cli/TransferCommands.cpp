@@ -7,6 +7,7 @@
 #include "cli/TransferConsole.h"
 #include "cli/Vornctl.h"
 #include "device/SystemClock.h"
+#include "document/Files.h"
 #include "document/SettingsStore.h"
 #include "document/StreamMessages.h"
 #include "document/VornDoc.h"
@@ -73,7 +74,15 @@ std::optional<int> readSettings(const CommandLine& line, Io& io, std::string_vie
 
 // A read learns before it starts, not after 16 seconds, that OUT's folder takes no files.
 bool outputFolderWritable(const std::string& path, Io& io) {
-    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (namesStandardStream(path))
+        return true;
+    // The folder that takes the file: that of the file a link leads to.
+    std::string target;
+    if (const int error = resolveLinks(path, target)) {
+        fileError(io, fileErrorMessage(path, error));
+        return false;
+    }
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
     if (folder.empty())
         folder = ".";
     if (::access(folder.c_str(), W_OK) == 0)

@@ -44,6 +44,18 @@ void printHelp(std::ostream& out) {
            "and the licence.\n";
 }
 
+// Why -o TARGET can never be written, known before any work is done: a loop of links, or a
+// device, FIFO or folder, which is never replaced. (A standard stream is written into; read
+// --all writes into the folder -o names.)
+int outputError(const std::string& target) {
+    if (namesStandardStream(target))
+        return 0;
+    std::string file;
+    if (const int error = resolveLinks(target, file))
+        return error;
+    return isRegularOrMissing(file) ? 0 : notRegularFile;
+}
+
 } // namespace
 
 int runVornctl(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -89,12 +101,9 @@ int runVornctl(const std::vector<std::string>& args, std::istream& in, std::ostr
     for (const std::string& option : command->requiredOptions)
         if (!line->value(option))
             return usageError(io, command->name, "missing option " + option);
-    // A file written is a regular file: a device, FIFO or folder there is never replaced.
-    // (Standard output is written where a command says so; read --all writes into the folder
-    // -o names.)
-    if (const auto target = line->value("-o"); target && !meansStandardOutput(*target) &&
-                                               !line->has("--all") && !isRegularOrMissing(*target))
-        return fileError(io, *target + " is not a regular file");
+    if (const auto target = line->value("-o"); target && !line->has("--all"))
+        if (const int error = outputError(*target))
+            return fileError(io, fileErrorMessage(*target, error));
     return command->run(*line, io);
 }
 

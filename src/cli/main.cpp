@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/DescriptorOutput.h"
 #include "cli/Vornctl.h"
+#include "document/Files.h"
 
-#include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <ostream>
+#include <unistd.h>
 
 int main(int argc, char** argv) {
+    vorn::holdClosedStandardStreams();
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const int status = vorn::cli::runVornctl(args, std::cin, std::cout, std::cerr);
-    errno = 0;
-    std::cout.flush();
-    if (std::cout)
+    vorn::cli::DescriptorOutput output(STDOUT_FILENO);
+    std::ostream out(&output);
+    const int status = vorn::cli::runVornctl(args, std::cin, out, std::cerr);
+    out.flush();
+    if (output.error() == 0)
         return status;
     // A full disk or a closed descriptor: the data did not arrive, which a script must learn.
-    std::cerr << "vornctl: write error: " << std::strerror(errno ? errno : EIO) << '\n';
+    std::cerr << "vornctl: write error: " << std::strerror(output.error()) << '\n';
     return vorn::cli::exitUsage;
 }

@@ -40,12 +40,39 @@ struct TemplateFileRead {
 // bytes into `image`, which is left alone unless the file held all of them.
 TemplateFileRead readTemplateFile(const std::string& path, TemplateImage& image);
 
+// Where a write to `path` lands: `path` itself, or the file its chain of links leads to (a
+// dangling link's target, which the write creates). ELOOP for a loop or a chain longer than
+// the system follows; another error number when a link cannot be read.
+int resolveLinks(const std::string& path, std::string& target);
+
+// The standard stream (0 to 2) `path` names, by name (/dev/stdin, /dev/stdout, /dev/stderr,
+// /dev/fd/N, /proc/self/fd/N) or as the very file an open one of them has open for writing;
+// -1 for none. A stream named by name counts even when it is closed.
+int standardStreamOf(const std::string& path);
+
+// 0 when descriptor `fd` is open for writing (or reading), else EBADF.
+int streamWriteError(int fd);
+int streamReadError(int fd);
+
+// Keeps a standard stream closed at the start closed in effect: its number gets a descriptor
+// that can neither read nor write (O_PATH), so that no file the program opens later takes the
+// number and is taken for the stream.
+void holdClosedStandardStreams();
+
 // Replaces `path` with `bytes` through a temporary file in the same folder and a rename, so a
 // failure leaves the old file as it was and no half-written file behind. A replaced file keeps
-// its permission bits (and, for root, its owner and group); a link keeps pointing at the file,
-// which is replaced; a file the user may not write is refused (EACCES) as a plain write would
-// be; a path that is not a regular file is refused (notRegularFile).
+// its permission bits (and, for root, its owner and group); a link is never replaced: the file
+// it leads to is (created, for a dangling link), and a loop is refused (ELOOP); a file the
+// user may not write is refused (EACCES) as a plain write would be; a path that is not a
+// regular file is refused (notRegularFile). A path naming a standard stream is written into
+// that stream as it stands (appending where it was opened for appending), never replaced; a
+// closed one is EBADF. The temporary has a short name of fixed length, and SIGTERM, SIGINT
+// and SIGHUP remove it before the process ends.
 int writeFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes the file `path` leads to, as writeFileAtomically would replace it: a link is never
+// removed, its file is; a file the user may not write is refused (EACCES). A missing file is 0.
+int removeFileFollowingLinks(const std::string& path);
 
 // False for a path that is there and is no regular file (a link counts as what it points at).
 bool isRegularOrMissing(const std::string& path);

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 namespace vorn {
 
@@ -190,15 +189,11 @@ LabelFileRead readLabelFile(const std::string& templatePath) {
             text += chunk;
         return !tooLarge;
     });
-    if (error == ENOENT)
+    if (error == ENOENT || error == ENAMETOOLONG)
         return result;
-    result.error = error;
-    if (error)
-        return result;
-    result.read = parseLabels(text);
-    if (tooLarge)
-        result.read.problems.push_back(translateText(
-            "vorn::KeyCapLabels", "the file is larger than 1 MiB; the rest is not read"));
+    result.error = error != 0 ? error : tooLarge ? EFBIG : 0;
+    if (result.error == 0)
+        result.read = parseLabels(text);
     return result;
 }
 
@@ -206,11 +201,15 @@ int writeLabelFile(const std::string& templatePath, const KeyCapLabels& labels) 
     const std::string path = labelFilePath(templatePath);
     if (hasLabels(labels))
         return writeFileAtomically(path, formatLabels(labels));
-    if (!isRegularOrMissing(path))
-        return notRegularFile;
-    if (std::remove(path.c_str()) != 0 && errno != ENOENT)
-        return errno;
-    return 0;
+    return removeFileFollowingLinks(path);
+}
+
+int labelFileWriteError(const std::string& templatePath) {
+    std::string target;
+    if (const int error = resolveLinks(labelFilePath(templatePath), target);
+        error != 0 && error != ENAMETOOLONG)
+        return error;
+    return isRegularOrMissing(target) ? 0 : notRegularFile;
 }
 
 } // namespace vorn

@@ -46,8 +46,9 @@ LabelsRead parseLabels(std::string_view text);
 // The template's full file name with ".labels" appended.
 std::string labelFilePath(const std::string& templatePath);
 
-// Reads the labels beside the template. A missing file means no labels (error 0); any other
-// failure is the system's error number (or notRegularFile), the labels then empty.
+// Reads the labels beside the template. A missing file (or a template name too long to take
+// ".labels") means no labels (error 0); any other failure is the system's error number (or
+// notRegularFile; EFBIG for a file over 1 MiB, which is refused whole), the labels then empty.
 struct LabelFileRead {
     int error = 0;
     LabelsRead read;
@@ -55,7 +56,12 @@ struct LabelFileRead {
 LabelFileRead readLabelFile(const std::string& templatePath);
 
 // Writes the labels beside the template atomically, or removes the file when there is no
-// label. 0 on success, else the system's error number (or notRegularFile).
+// label (a link stays; the file it leads to goes). 0 on success, else the system's error
+// number (or notRegularFile).
 int writeLabelFile(const std::string& templatePath, const KeyCapLabels& labels);
+
+// Why the labels file beside the template could not be written (a loop of links, no regular
+// file), checked before a save replaces the template; 0 when it can be tried.
+int labelFileWriteError(const std::string& templatePath);
 
 } // namespace vorn

@@ -3,6 +3,7 @@
 
 #include "document/Files.h"
 
+#include <QFile>
 #include <QSettings>
 #include <QString>
 #include <cerrno>
@@ -30,7 +31,9 @@ std::string settingsFilePath() {
     const QSettings probe(QSettings::NativeFormat, QSettings::UserScope, ".vorn-no-such-store",
                           "none");
     const std::filesystem::path folder =
-        std::filesystem::path(probe.fileName().toStdString()).parent_path().parent_path();
+        std::filesystem::path(QFile::encodeName(probe.fileName()).toStdString())
+            .parent_path()
+            .parent_path();
     return (folder / organization / (std::string(application) + ".conf")).string();
 }
 

@@ -41,6 +41,13 @@ std::string missingTextFileMessage(const std::string& path, int error) {
                   {path, std::to_string(error)});
 }
 
+std::string labelsWriteMessage(const std::string& path, int error) {
+    return fileMessage(
+        path, error,
+        translateText("vorn::Messages", "The labels file: <%1> is not a regular file !!"),
+        translateText("vorn::Messages", "The labels file: <%1> can't be written !! %2"));
+}
+
 std::string fileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
 }
@@ -186,10 +193,7 @@ FileResult CVornDoc::writeCapLabels(const std::string& templatePath) {
     if (!hasLabels(capLabel_) && path == unreadLabelFile_)
         return FileResult::done;
     if (const int error = writeLabelFile(templatePath, capLabel_)) {
-        messages_.showMessage(fileMessage(
-            path, error,
-            translateText("vorn::Messages", "The labels file: <%1> is not a regular file !!"),
-            translateText("vorn::Messages", "The labels file: <%1> can't be written !! %2")));
+        messages_.showMessage(labelsWriteMessage(path, error));
         return FileResult::failed;
     }
     unreadLabelFile_.clear();
@@ -199,6 +203,7 @@ FileResult CVornDoc::writeCapLabels(const std::string& templatePath) {
 void CVornDoc::takeImage(const TemplateImage& image) {
     image_ = image;
     decodeImage(image_, modelId_, keyText_);
+    storedRecords_ = readStoredRecords(image_);
     for (int k = 0; k < keyNumberCount; ++k) {
         if (encodedLength(keyText_[k]) >= 1) {
             keyBlank_[k] = false;
@@ -241,7 +246,7 @@ void CVornDoc::storeCardReaderProperties(const CardReaderProperties& properties)
 }
 
 const TemplateImage& CVornDoc::encodeKeyTexts() {
-    encodeImage(image_, keyText_, modelId_);
+    encodeImage(image_, keyText_, modelId_, &storedRecords_);
     return image_;
 }
 
@@ -283,6 +288,22 @@ std::string overflowQuestion(int bytesOver) {
 }
 
 FileResult CVornDoc::onSaveDocument(const std::string& path) {
+    // Checked first, so that a labels file that cannot be written leaves the template as it was.
+    if (const int error = labelFileWriteError(path)) {
+        messages_.showMessage(labelsWriteMessage(labelFilePath(path), error));
+        return FileResult::failed;
+    }
+    if (const FileResult prepared = prepareSave(); prepared != FileResult::done)
+        return prepared;
+    if (const FileResult written = writeTemplateFile(path); written != FileResult::done)
+        return written;
+    if (const FileResult labels = writeCapLabels(path); labels != FileResult::done)
+        return labels;
+    resetBaseline();
+    return FileResult::done;
+}
+
+FileResult CVornDoc::prepareSave() {
     if (!checkAllKeyTexts())
         return FileResult::refused;
     if (const int space = spaceLeft(); space < 0) {
@@ -290,6 +311,10 @@ FileResult CVornDoc::onSaveDocument(const std::string& path) {
             return FileResult::refused;
     }
     encodeKeyTexts();
+    return FileResult::done;
+}
+
+FileResult CVornDoc::writeTemplateFile(const std::string& path) {
     const std::string_view bytes(reinterpret_cast<const char*>(image_.data()), image_.size());
     if (const int error = writeFileAtomically(path, bytes)) {
         messages_.showMessage(fileMessage(
@@ -298,9 +323,6 @@ FileResult CVornDoc::onSaveDocument(const std::string& path) {
             translateText("vorn::Messages", "The template file: <%1> can't be written !! %2")));
         return FileResult::failed;
     }
-    if (const FileResult labels = writeCapLabels(path); labels != FileResult::done)
-        return labels;
-    resetBaseline();
     return FileResult::done;
 }
 

@@ -5,6 +5,7 @@
 #include "document/KeyboardModels.h"
 #include "document/KeyboardProperties.h"
 #include "document/TemplateChange.h"
+#include "image/KeyTextDecoder.h"
 #include "image/TemplateImage.h"
 #include "layout/KeyLayout.h"
 
@@ -127,8 +128,14 @@ public:
     bool openedWholeTemplate() const { return openedWhole_; }
     // Save: checks every key text, asks before keys are cut for want of room, encodes and
     // replaces the file atomically, then writes the labels beside it (or removes their file
-    // when there are none).
+    // when there are none). The labels file's place is checked first (prepareSave() and
+    // writeTemplateFile() come after), so that one that cannot be written leaves the template
+    // file as it was.
     FileResult onSaveDocument(const std::string& path);
+    // Checks every key text, asks before keys are cut for want of room, and encodes.
+    FileResult prepareSave();
+    // Replaces the file atomically with the image, as it stands; the labels beside it stay.
+    FileResult writeTemplateFile(const std::string& path);
 
     // The Keyboard menu's switch, after the user confirmed it: remembers the model and starts
     // an empty, unmodified template for it.
@@ -184,6 +191,9 @@ private:
     TemplateImage image_{};
     KeyLabels keyLabel_;
     KeyCapLabels capLabel_;
+    // The records of the image last taken: a key whose text is still theirs is saved as those
+    // very bytes.
+    StoredRecords storedRecords_;
     // A labels file that was there but could not be read: never removed for want of labels.
     std::string unreadLabelFile_;
     std::shared_ptr<const TemplateBaseline> baseline_;

@@ -230,4 +230,26 @@ std::string decodeRecord(const TemplateImage& image, std::size_t& pos) {
     pairModelKeys(keyText, modelId);
 }
 
+StoredRecords readStoredRecords(const TemplateImage& image) {
+    StoredRecords records;
+    const auto buffer = textBuffer();
+    const RecordDecoder decoder(image);
+    const std::uint8_t* in = decoder.at(offsets::keyArea);
+    constexpr std::size_t areaEnd = offsets::keyArea + offsets::keyAreaSize;
+    for (std::size_t record = 0; record < keyNumberCount; ++record) {
+        const std::size_t start = decoder.position(in);
+        const char* end = decoder.decode(in, buffer.get());
+        const std::size_t after = decoder.position(in);
+        if (after > areaEnd || after <= start || image[after - 1] != 0)
+            continue;
+        const auto first = image.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last = image.begin() + static_cast<std::ptrdiff_t>(after - 1);
+        if (std::find(first, last, 0) != last)
+            continue;
+        records.bytes[record].assign(first, last);
+        records.texts[record].assign(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
+    }
+    return records;
+}
+
 } // namespace vorn

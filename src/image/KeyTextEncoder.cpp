@@ -312,7 +312,8 @@ int keyAreaSpaceLeft(const KeyTexts& keyText, int modelId) {
 }
 
 // Flattened: the walk and the output then live in registers.
-[[gnu::flatten]] void encodeImage(TemplateImage& image, KeyTexts& keyText, int modelId) {
+[[gnu::flatten]] void encodeImage(TemplateImage& image, KeyTexts& keyText, int modelId,
+                                  const StoredRecords* kept) {
     pairModelKeys(keyText, modelId);
     // Zeroed once: the 16-byte copy of a short record reads past its bytes.
     std::array<char, StoredBytes::room> record{};
@@ -338,12 +339,14 @@ int keyAreaSpaceLeft(const KeyTexts& keyText, int modelId) {
         for (std::size_t r = first; r < end; ++r) {
             const std::string& text = keyText[keyOrder[r]];
             if (!text.empty()) {
-                const std::string_view bytes = recordBytes(text);
+                const bool same = kept && !kept->bytes[r].empty() && kept->texts[r] == text;
+                const std::string_view bytes = same ? kept->bytes[r] : recordBytes(text);
                 const std::size_t count =
                     std::min(bytes.size(), static_cast<std::size_t>(contentEnd - out));
                 // Most records are short: copied as 16 bytes where 16 records or more are
                 // still to come, whose bytes then cover what this copy wrote past its record.
-                if (count <= 16 && r + 16 < keyNumberCount)
+                // (A kept record's bytes end where they end: copied as they are.)
+                if (count <= 16 && r + 16 < keyNumberCount && !same)
                     std::memcpy(out, bytes.data(), 16);
                 else
                     shortBytes::copy(out, bytes.data(), count);

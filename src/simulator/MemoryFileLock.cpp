@@ -13,32 +13,52 @@
 namespace vorn {
 
 MemoryFileLock::MemoryFileLock(const std::string& memoryPath)
-    : path_(lockPathFor(memoryPath)) {}
+    : lockedPath_(memoryPath)
+    , path_(lockPathFor(memoryPath)) {}
 
 MemoryFileLock::~MemoryFileLock() {
     unlock();
 }
 
 std::string MemoryFileLock::lockPathFor(const std::string& memoryPath) {
-    std::error_code ec;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(memoryPath, ec);
-    return (ec ? memoryPath : target.string()) + ".lock";
+    std::string target;
+    return (resolveLinks(memoryPath, target) == 0 ? target : memoryPath) + ".lock";
 }
 
 MemoryFileLock::Result MemoryFileLock::tryLock() {
+    return take(false);
+}
+
+MemoryFileLock::Result MemoryFileLock::lock() {
+    return take(true);
+}
+
+MemoryFileLock::Result MemoryFileLock::unopenable(int code) {
+    // Skipping the lock is safe only where this program cannot replace the file either.
+    std::string target;
+    if (resolveLinks(lockedPath_, target) != 0)
+        target = lockedPath_;
+    std::filesystem::path folder = std::filesystem::path(target).parent_path();
+    if (folder.empty())
+        folder = ".";
+    // A file is replaced through its folder: both must take the write.
+    const bool fileWritable = ::access(target.c_str(), W_OK) == 0 || errno == ENOENT;
+    const bool writable = fileWritable && ::access(folder.c_str(), W_OK) == 0;
+    if ((code == EACCES || code == EPERM || code == EROFS) && !writable)
+        return Result::unlocked;
+    error_ = fileErrorMessage(path_, code == ELOOP ? notRegularFile : code);
+    return Result::failed;
+}
+
+MemoryFileLock::Result MemoryFileLock::take(bool wait) {
     if (locked())
         return Result::locked;
     // Read-only is enough for flock. Not following a link and not blocking keeps a planted
     // link or FIFO from being written through or waited on.
     const int fd =
         ::open(path_.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd < 0) {
-        const int code = errno;
-        if (code == EACCES || code == EPERM || code == EROFS)
-            return Result::unlocked;
-        error_ = fileErrorMessage(path_, code == ELOOP ? notRegularFile : code);
-        return Result::failed;
-    }
+    if (fd < 0)
+        return unopenable(errno);
     struct stat status {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         error_ = fileErrorMessage(path_, notRegularFile);
@@ -47,7 +67,7 @@ MemoryFileLock::Result MemoryFileLock::tryLock() {
     }
     int result;
     do
-        result = ::flock(fd, LOCK_EX | LOCK_NB);
+        result = ::flock(fd, wait ? LOCK_EX : LOCK_EX | LOCK_NB);
     while (result != 0 && errno == EINTR);
     if (result != 0) {
         const int code = errno;

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QDate>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -136,23 +137,30 @@ bool LegendSheet::paint(QPagedPaintDevice& device) const {
     return painter.end();
 }
 
+bool LegendSheet::drawPdf(QByteArray& pdf, QString& error) const {
+    pdf.clear();
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator("Vorn");
+    writer.setTitle(tr("Key legends: %1").arg(QString::fromStdString(content_.fileName)));
+    writer.setPageLayout(pageLayout());
+    if (paint(writer))
+        return true;
+    error = tr("the PDF could not be drawn");
+    return false;
+}
+
 // Drawn into memory first, then written as every file of ours is: atomically, keeping the
 // mode of a file it replaces and refusing what is not a regular file.
 bool LegendSheet::writePdf(const QString& path, QString& error) const {
     QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buffer);
-        writer.setCreator("Vorn");
-        writer.setTitle(tr("Key legends: %1").arg(QString::fromStdString(content_.fileName)));
-        writer.setPageLayout(pageLayout());
-        if (!paint(writer)) {
-            error = tr("the PDF could not be drawn");
-            return false;
-        }
-    }
-    if (const int failure = writeFileAtomically(path.toStdString(), pdf.toStdString())) {
+    if (!drawPdf(pdf, error))
+        return false;
+    // The name's bytes as the system takes them, without a lossy turn through UTF-8.
+    if (const int failure = writeFileAtomically(
+            QFile::encodeName(path).toStdString(),
+            std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
         error = QString::fromStdString(fileErrorText(failure));
         return false;
     }

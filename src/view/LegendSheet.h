@@ -59,6 +59,8 @@ public:
     // Writes the sheet as a PDF (text kept as text) with pageLayout(), replacing `path`
     // atomically. False with `error` set when it cannot be written.
     bool writePdf(const QString& path, QString& error) const;
+    // The PDF's bytes, drawn in memory; false (and why in `error`) when it cannot be drawn.
+    bool drawPdf(QByteArray& pdf, QString& error) const;
 
     // What a key's cap says: its label, else with key texts on its key text as dump shows it.
     QString legendOf(int key) const;

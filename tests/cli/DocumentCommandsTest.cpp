@@ -3,6 +3,7 @@
 #include "CliTest.h"
 #include "cli/Vornctl.h"
 #include "document/SettingsStore.h"
+#include "image/KeyTextEncoder.h"
 #include "image/TemplateImage.h"
 
 #include <algorithm>
@@ -151,6 +152,42 @@ TEST_F(DocumentCommands, UnreadableInputsAreFileErrors) {
     EXPECT_EQ(r.err, "The text file: <" + path("big.txt") +
                          "> is larger than 1048576 bytes (1 MiB) !!\nNothing is imported.\n");
     EXPECT_FALSE(std::filesystem::exists(path("o.tpl")));
+}
+
+// A key nobody changed keeps its record's very bytes through dump | build --base and export |
+// import --base, also where its text would be stored otherwise: a CR followed by ']' shows as
+// [CR]]] and encodes back as other bytes.
+TEST_F(DocumentCommands, UntouchedKeysKeepTheirBytes) {
+    ASSERT_EQ(
+        run({"build", "-o", path("plain.tpl"), "--model", "2018"}, "0\tabc\n7\tMilk\n").status, 0);
+    const std::string plain = read(path("plain.tpl"));
+    const std::size_t at = plain.find("abc");
+    ASSERT_NE(at, std::string::npos);
+    for (const std::string record : {"\x0D]]", "A\x0D]", "\x0D]A"}) {
+        std::string hostile = plain;
+        hostile.replace(at, 3, record);
+        write(path("h.tpl"), hostile);
+        const Result dump = run({"dump", path("h.tpl"), "--model", "2018"});
+        const std::string text = lines(dump.out)[0].substr(2);
+        ASSERT_NE(encodeKeyText(text), record) << text << ": the record would come back as it is";
+        const Result built =
+            run({"build", "-o", path("built.tpl"), "--base", path("h.tpl"), "--model", "2018"},
+                dump.out);
+        EXPECT_EQ(built.status, 0) << built.err;
+        EXPECT_EQ(read(path("built.tpl")), hostile) << text;
+        ASSERT_EQ(run({"export", path("h.tpl"), "-o", path("h.txt"), "--model", "2018"}).status, 0);
+        const Result imported = run({"import", path("h.txt"), "-o", path("imported.tpl"), "--base",
+                                     path("h.tpl"), "--model", "2018"});
+        EXPECT_EQ(imported.status, 0) << imported.err;
+        EXPECT_EQ(read(path("imported.tpl")), hostile) << text;
+        // A changed key is stored anew; the untouched one still keeps its bytes.
+        ASSERT_EQ(
+            run({"build", "-o", path("changed.tpl"), "--base", path("h.tpl"), "--model", "2018"},
+                "7\tTea\n")
+                .status,
+            0);
+        EXPECT_NE(read(path("changed.tpl")).find(record), std::string::npos) << text;
+    }
 }
 
 } // namespace

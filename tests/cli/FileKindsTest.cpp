@@ -29,6 +29,10 @@ protected:
         }
         return paths;
     }
+    std::vector<std::vector<std::string>> writers(const std::string& out) const;
+    void makeInputs();
+    static void expectSameOutput(const std::string& written, const std::string& reference,
+                                 const std::string& what);
     static mode_t typeOf(const std::string& file) {
         struct stat status {};
         return ::lstat(file.c_str(), &status) == 0 ? status.st_mode & S_IFMT : 0;
@@ -122,6 +126,165 @@ TEST_F(FileKinds, BuildReadsAtMostOneMebibyteOfInput) {
         EXPECT_TRUE(read(path("err.txt")).starts_with("vornctl: standard input")) << line;
         EXPECT_FALSE(std::filesystem::exists(path("o.tpl"))) << line;
     }
+}
+
+// Every command that writes one file, writing to `out` (build reads "0<TAB>x" from its input).
+std::vector<std::vector<std::string>> FileKinds::writers(const std::string& out) const {
+    return {{"new", "-o", out, "--model", "2013"},
+            {"build", "-o", out, "--base", path("n.tpl"), "--model", "2013"},
+            {"export", path("n.tpl"), "-o", out, "--model", "2013"},
+            {"import", path("n.txt"), "-o", out, "--model", "2013"},
+            {"props", path("n.tpl"), "-o", out, "--set", "beepOnKey=0", "--model", "2013"},
+            {"read", "-o", out, "--simulate", path("kb.mem"), "--no-wait", "--quiet"},
+            {"legend", path("n.tpl"), "-o", out, "--model", "2013"}};
+}
+
+void FileKinds::makeInputs() {
+    ASSERT_EQ(run({"new", "-o", path("n.tpl"), "--model", "2013"}).status, 0);
+    ASSERT_EQ(run({"export", path("n.tpl"), "-o", path("n.txt"), "--model", "2013"}).status, 0);
+}
+
+// What a writer wrote matches what it writes to a plain file (a PDF carries its date: only
+// its kind is compared).
+void FileKinds::expectSameOutput(const std::string& written, const std::string& reference,
+                                 const std::string& what) {
+    if (reference.starts_with("%PDF-"))
+        EXPECT_TRUE(written.starts_with("%PDF-")) << what;
+    else
+        EXPECT_EQ(written, reference) << what;
+}
+
+// A link given as OUT stays a link: a dangling one or a chain is written through, the file
+// made in its target's folder; a loop is refused before anything is done.
+TEST_F(FileKinds, LinksGivenAsOutputAreWrittenThroughNeverReplaced) {
+    makeInputs();
+    std::filesystem::create_directory(path("store"));
+    std::filesystem::create_symlink("loop2", path("loop1"));
+    std::filesystem::create_symlink("loop1", path("loop2"));
+    const auto plain = writers(path("plain"));
+    for (std::size_t w = 0; w < plain.size(); ++w) {
+        const std::string name = plain[w][0];
+        ASSERT_EQ(run(plain[w], "0\tx\n").status, 0) << name;
+        const std::string reference = read(path("plain"));
+        // dangling (relative, into another folder) and a chain of two to an absolute target
+        std::filesystem::create_symlink("store/" + name, path("dangling-" + name));
+        std::filesystem::create_symlink("chain-end-" + name, path("chain-" + name));
+        std::filesystem::create_symlink(path("store/chained-" + name), path("chain-end-" + name));
+        for (const auto& [link, file] :
+             {std::pair{path("dangling-" + name), path("store/" + name)},
+              std::pair{path("chain-" + name), path("store/chained-" + name)}}) {
+            const Result r = run(writers(link)[w], "0\tx\n");
+            EXPECT_EQ(r.status, 0) << name << ' ' << link << ": " << r.err;
+            EXPECT_EQ(typeOf(link), S_IFLNK) << name;
+            expectSameOutput(read(file), reference, name + " through " + link);
+        }
+        const Result r = run(writers(path("loop1"))[w], "0\tx\n");
+        EXPECT_EQ(r.status, 2) << name;
+        EXPECT_EQ(r.err, "vornctl: " + path("loop1") + ": Too many levels of symbolic links\n")
+            << name;
+        EXPECT_EQ(typeOf(path("loop1")), S_IFLNK) << name;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.dir()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".vorn-")) << entry.path();
+}
+
+// -o - and the names of an open standard stream write into that stream as the shell opened
+// it: appended to a log, never replacing it. Run as a process of its own, whose descriptors
+// the names stand for.
+TEST_F(FileKinds, StandardStreamsAreWrittenIntoNeverReplaced) {
+    makeInputs();
+    const auto plain = writers(path("plain"));
+    const std::string log = path("log");
+    for (std::size_t w = 0; w < plain.size(); ++w) {
+        ASSERT_EQ(run(plain[w], "0\tx\n").status, 0) << plain[w][0];
+        const std::string reference = read(path("plain"));
+        for (const auto& [name, redirect] : {std::pair{std::string("-"), std::string(">>")},
+                                             {"/proc/self/fd/1", ">>"},
+                                             {"/proc/self/fd/2", "2>>"}}) {
+            write(log, "precious\n");
+            std::string line = "printf '0\\tx\\n' | " + std::string(VORN_VORNCTL_BINARY);
+            const std::vector<std::string> args = writers(name)[w];
+            for (const std::string& arg : args)
+                line += " '" + arg + "'";
+            line += " " + redirect + log;
+            const int status = std::system(line.c_str());
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << line;
+            EXPECT_EQ(typeOf(log), S_IFREG);
+            const std::string written = read(log);
+            EXPECT_TRUE(written.starts_with("precious\n")) << line;
+            expectSameOutput(written.substr(std::min<std::size_t>(9, written.size())), reference,
+                             line);
+        }
+    }
+}
+
+// A stream named but closed is an error; nothing is written anywhere.
+TEST_F(FileKinds, AClosedStandardStreamIsAnError) {
+    makeInputs();
+    for (const std::string name : {"/proc/self/fd/1", "/proc/self/fd/0"}) {
+        const std::string line =
+            std::string(VORN_VORNCTL_BINARY) + " new -o " + name + " >&- <&- 2>" + path("err.txt");
+        const int status = std::system(line.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << line;
+        EXPECT_EQ(read(path("err.txt")), "vornctl: " + name + ": Bad file descriptor\n");
+    }
+}
+
+// /dev/stdout of a closed standard output is refused, never replaced: as root, in a private
+// mount namespace whose /dev is a fresh tmpfs holding only that link.
+TEST_F(FileKinds, ClosedDevStdoutIsNeverReplaced) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can mount a private /dev";
+    if (std::system("unshare -m true 2>/dev/null") != 0)
+        GTEST_SKIP() << "no private mount namespace here";
+    const std::string script =
+        "mount --make-rprivate / && mount -t tmpfs none /dev && "
+        "ln -s /proc/self/fd/1 /dev/stdout && ln -s /proc/self/fd/2 /dev/stderr && "
+        "for name in /dev/stdout /dev/stderr; do " +
+        std::string(VORN_VORNCTL_BINARY) + " new -o $name >&- 2>&- ; echo $name $?; done; " +
+        "for name in /dev/stdout /dev/stderr; do [ -L $name ] && echo $name link; done";
+    const Result r = runShell("unshare -m sh -c", {script});
+    EXPECT_EQ(r.out, "/dev/stdout 2\n/dev/stderr 2\n/dev/stdout link\n/dev/stderr link\n") << r.err;
+}
+
+// Standard input that cannot be read (closed, open for writing only) is no empty input:
+// build refuses it and OUT stays as it was.
+TEST_F(FileKinds, BuildRefusesStandardInputThatCannotBeRead) {
+    write(path("o.tpl"), "old template");
+    for (const std::string& input : {std::string("<&-"), "0>" + path("w.txt")}) {
+        const std::string line = std::string(VORN_VORNCTL_BINARY) + " build -o " + path("o.tpl") +
+                                 " " + input + " 2>" + path("err.txt");
+        const int status = std::system(line.c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << line;
+        EXPECT_EQ(read(path("err.txt")), "vornctl: standard input: Bad file descriptor\n") << line;
+        EXPECT_EQ(read(path("o.tpl")), "old template") << line;
+    }
+}
+
+// A file name is bytes: a name that is no UTF-8 and one of the longest length are written
+// as given, without a temporary left behind.
+TEST_F(FileKinds, FileNamesAreWrittenByteForByte) {
+    makeInputs();
+    const std::string pdf = path("\xff-legend.pdf");
+    EXPECT_EQ(run({"legend", path("n.tpl"), "-o", pdf}).status, 0);
+    EXPECT_TRUE(read(pdf).starts_with("%PDF-"));
+    const std::string longest = path(std::string(255, 't'));
+    EXPECT_EQ(run({"new", "-o", longest, "--model", "2013"}).status, 0);
+    EXPECT_EQ(read(longest), read(path("n.tpl")));
+    const Result labels = run({"labels", longest});
+    EXPECT_EQ(labels.status, 0) << labels.err;
+    EXPECT_EQ(labels.out, "");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.dir()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".vorn-")) << entry.path();
+}
+
+// The first write error is the one named, not an error number left over from elsewhere.
+TEST_F(FileKinds, AWriteErrorNamesTheRealReason) {
+    const std::string line =
+        std::string(VORN_VORNCTL_BINARY) + " read --help >/dev/full 2>" + path("err.txt");
+    const int status = std::system(line.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2);
+    EXPECT_EQ(read(path("err.txt")), "vornctl: write error: No space left on device\n");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vorn::cli {
 namespace {
@@ -81,10 +82,6 @@ TEST_F(LabelCommands, MalformedLinesAreReportedAndTheRestRead) {
     ASSERT_EQ(messages.size(), 2u) << r.err;
     EXPECT_TRUE(messages[0].starts_with("vornctl: " + labelsFile() + ", line 2: ")) << r.err;
     EXPECT_TRUE(messages[1].starts_with("vornctl: " + labelsFile() + ", line 3: ")) << r.err;
-    // A change keeps the good lines only, as the editor's Save does.
-    r = run({"labels", shop(), "--set", "107=Milk"});
-    EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(read(labelsFile()), "105\tCoffee\n106\tTea\n107\tMilk\n");
 }
 
 TEST_F(LabelCommands, LegendWritesTheLabelsAndOptionallyKeyTexts) {
@@ -125,7 +122,6 @@ TEST_F(LabelCommands, LegendRefusesBadOptionsAndFiles) {
         {{"legend", shop(), "-o", pdf, "--pitch", "5"}, "vornctl: --pitch takes millimetres"},
         {{"legend", shop(), "-o", pdf, "--pitch", "19,05"}, "vornctl: --pitch takes millimetres"},
         {{"legend", shop(), "-o", pdf, "--paper", "a3"}, "vornctl: --paper takes a4, letter"},
-        {{"legend", shop(), "-o", "-"}, "vornctl: -o takes the PDF file's name"},
         {{"legend", shop()}, "vornctl: missing option -o"},
         {{"legend", path("missing.tpl"), "-o", pdf}, "The template file: <"},
         {{"legend", shop(), "-o", folder.dir().string()}, "vornctl: "},
@@ -137,6 +133,103 @@ TEST_F(LabelCommands, LegendRefusesBadOptionsAndFiles) {
         EXPECT_TRUE(r.err.starts_with(c.message)) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+// Only labels (and the editor's Save) change a labels file: the commands that write OUT leave
+// the one beside it alone, whatever their --base has.
+TEST_F(LabelCommands, CommandsWritingATemplateLeaveItsLabelsAlone) {
+    ASSERT_EQ(run({"export", shop(), "-o", path("shop.txt"), "--model", "2017"}).status, 0);
+    ASSERT_EQ(run({"new", "-o", path("base.tpl"), "--model", "2017"}).status, 0);
+    write(path("base.tpl.labels"), "1\tBase\n");
+    write(labelsFile(), "105\tCoffee\n");
+    const std::vector<std::vector<std::string>> writers{
+        {"new", "-o", shop(), "--model", "2017"},
+        {"build", "-o", shop(), "--base", path("base.tpl"), "--model", "2017"},
+        {"import", path("shop.txt"), "-o", shop(), "--model", "2017"},
+        {"import", path("shop.txt"), "-o", shop(), "--base", path("base.tpl"), "--model", "2017"},
+        {"props", path("base.tpl"), "-o", shop(), "--set", "beepOnKey=0", "--model", "2017"}};
+    for (const auto& args : writers) {
+        const test::Result r = run(args, "1\tx\n");
+        EXPECT_EQ(r.status, 0) << args[0] << ": " << r.err;
+        EXPECT_EQ(read(labelsFile()), "105\tCoffee\n") << args[0];
+    }
+}
+
+// A change is refused whole (nothing written) where it could lose or mistake something: lines
+// that cannot be read, a file over 1 MiB, a FILE that is no template.
+TEST_F(LabelCommands, ChangesAreRefusedWhereTheyCouldLoseLabels) {
+    write(labelsFile(), "105\tCoffee\nnot a line\n");
+    for (const std::string change : {"--set", "--clear"}) {
+        const test::Result r =
+            run({"labels", shop(), change, change == "--set" ? "106=Tea" : "105"});
+        EXPECT_EQ(r.status, 1) << change;
+        EXPECT_EQ(lines(r.err).back(), "vornctl: " + labelsFile() +
+                                           " has lines that cannot be read; nothing was written")
+            << r.err;
+        EXPECT_EQ(read(labelsFile()), "105\tCoffee\nnot a line\n") << change;
+    }
+    const std::string large = "105\tCoffee\n" + std::string(1024 * 1024, '\n');
+    write(labelsFile(), large);
+    for (const std::vector<std::string>& extra :
+         {std::vector<std::string>{}, {"--set", "106=Tea"}, {"--clear", "105"}}) {
+        std::vector<std::string> args{"labels", shop()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const test::Result r = run(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "vornctl: " + labelsFile() + ": File too large\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(read(labelsFile()), large);
+    }
+    write(path("short.tpl"), std::string(2047, '\0'));
+    const test::Result r = run({"labels", path("short.tpl"), "--set", "1=x"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "vornctl: " + path("short.tpl") +
+                         ": the file holds 2047 bytes; a template file holds 2048\n");
+    EXPECT_FALSE(std::filesystem::exists(path("short.tpl.labels")));
+}
+
+// --clear is refused where --set is: a labels file the user may not write stays.
+TEST_F(LabelCommands, ClearIsRefusedWhereSetIs) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    write(labelsFile(), "105\tCoffee\n");
+    std::filesystem::permissions(labelsFile(), std::filesystem::perms::owner_read);
+    for (const std::string change : {"--set", "--clear"}) {
+        const test::Result r =
+            run({"labels", shop(), change, change == "--set" ? "105=Tea" : "105"});
+        EXPECT_EQ(r.status, 2) << change;
+        EXPECT_EQ(r.err, "vornctl: " + labelsFile() + ": Permission denied\n") << change;
+        EXPECT_EQ(read(labelsFile()), "105\tCoffee\n") << change;
+    }
+}
+
+// The label kept is the editor's: without the line breaks it ends with. A labels file that
+// is a link stays one: written through, and its file removed with the last label.
+TEST_F(LabelCommands, TrailingBreaksAreDroppedAndLinksKept) {
+    std::filesystem::create_directory(path("store"));
+    std::filesystem::create_symlink("store/shop.labels", labelsFile());
+    ASSERT_EQ(run({"labels", shop(), "--set", "12=a\\n", "--set", "13=b\\nc\\n\\n"}).status, 0);
+    EXPECT_EQ(read(path("store/shop.labels")), "12\ta\n13\tb\\nc\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(labelsFile()));
+    ASSERT_EQ(run({"labels", shop(), "--clear", "12", "--clear", "13"}).status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(labelsFile()));
+    EXPECT_FALSE(std::filesystem::exists(path("store/shop.labels")));
+    EXPECT_EQ(run({"labels", shop()}).status, 0);
+}
+
+// Parallel changes of different keys are made one after another under the labels file's
+// lock: every one of them is kept.
+TEST_F(LabelCommands, ParallelChangesKeepEveryLabel) {
+    std::string line;
+    std::string expected;
+    for (int key = 100; key < 116; ++key) {
+        line += std::string(VORN_VORNCTL_BINARY) + " labels " + shop() + " --set " +
+                std::to_string(key) + "=L" + std::to_string(key) + " & ";
+        expected += std::to_string(key) + "\tL" + std::to_string(key) + "\n";
+    }
+    line += "wait";
+    ASSERT_EQ(std::system(line.c_str()), 0);
+    EXPECT_EQ(read(labelsFile()), expected);
 }
 
 } // namespace

@@ -81,5 +81,36 @@ TEST_F(UnprivilegedUser, AFileTheUserMayNotWriteIsRefusedAndLeftAlone) {
         EXPECT_FALSE(entry.path().filename().string().starts_with(".")) << entry.path();
 }
 
+// root's lock file that nobody may open, beside a memory file nobody may write: nobody's
+// write is refused with the reason instead of going on without the lock.
+TEST_F(UnprivilegedUser, ALockFileTheUserCannotOpenIsAnError) {
+    ASSERT_EQ(run({"new", "-o", path("n.tpl"), "--model", "2013"}).status, 0);
+    ASSERT_EQ(run({"new", "-o", path("kb.mem"), "--model", "2014"}).status, 0);
+    ::chmod(path("kb.mem").c_str(), 0666);
+    write(path("kb.mem.lock"), "");
+    ::chmod(path("kb.mem.lock").c_str(), 0600);
+    const std::string memory = read(path("kb.mem"));
+    const Result r = asNobody({"write", path("n.tpl"), "--simulate", path("kb.mem"), "--no-wait",
+                               "--no-lock-wait", "--quiet", "--model", "2013"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(path("kb.mem.lock") + ": Permission denied"), std::string::npos) << r.err;
+    EXPECT_EQ(read(path("kb.mem")), memory);
+}
+
+// --clear is refused where --set is: root's labels file stays, though nobody may remove
+// names in the folder.
+TEST_F(UnprivilegedUser, ALabelsFileTheUserMayNotWriteIsNeitherChangedNorRemoved) {
+    ASSERT_EQ(run({"new", "-o", path("n.tpl"), "--model", "2013"}).status, 0);
+    write(path("n.tpl.labels"), "105\tCoffee\n");
+    ::chmod(path("n.tpl.labels").c_str(), 0644);
+    for (const std::string change : {"--set", "--clear"}) {
+        const Result r =
+            asNobody({"labels", path("n.tpl"), change, change == "--set" ? "105=Tea" : "105"});
+        EXPECT_EQ(r.status, 2) << change;
+        EXPECT_EQ(r.err, "vornctl: " + path("n.tpl.labels") + ": Permission denied\n") << change;
+        EXPECT_EQ(read(path("n.tpl.labels")), "105\tCoffee\n") << change;
+    }
+}
+
 } // namespace
 } // namespace vorn::cli

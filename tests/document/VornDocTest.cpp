@@ -458,5 +458,29 @@ TEST_F(VornDocTest, LoadDefaultWithoutAnyCopyNamesTheStartDirectory) {
     EXPECT_EQ(doc->documentTitle(), "Template : VQ5040");
 }
 
+// Save checks the labels file's place before it replaces the template: a folder or a loop of
+// links there leaves the template file as it was.
+TEST_F(VornDocTest, ALabelsFileThatCannotBeWrittenLeavesTheTemplateAlone) {
+    auto doc = makeDoc();
+    doc->setKeyText(3, "ok");
+    doc->setCapLabel(3, "Coffee");
+    std::filesystem::create_directory(folder.path("a.tpl.labels"));
+    std::filesystem::create_symlink("b.tpl.labels", folder.path("b.tpl.labels"));
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {{"a.tpl", "The labels file: <" + folder.path("a.tpl.labels") +
+                               "> is not a regular file !!"},
+                 {"b.tpl", "The labels file: <" + folder.path("b.tpl.labels") +
+                               "> can't be written !! Too many levels of symbolic links"}};
+    for (const auto& c : cases) {
+        TestFolder::write(folder.path(c.name), "old contents");
+        EXPECT_EQ(doc->onSaveDocument(folder.path(c.name)), FileResult::failed) << c.name;
+        EXPECT_EQ(messages.messages.back(), c.message);
+        EXPECT_EQ(TestFolder::read(folder.path(c.name)), "old contents");
+    }
+    EXPECT_TRUE(doc->isModified());
+}
+
 } // namespace
 } // namespace vorn

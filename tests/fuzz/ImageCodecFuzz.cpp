@@ -89,5 +89,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkEncoded(before, *image);
     fuzz::checkRecordsMatchTexts(*image, *keyText);
     validateImage(*image);
+
+    // Unchanged keys stored as the records they were read from: the same structure, whatever
+    // those records held.
+    const StoredRecords kept = readStoredRecords(before);
+    auto again = std::make_unique<TemplateImage>(before);
+    auto texts = std::make_unique<KeyTexts>(*keyText);
+    encodeImage(*again, *texts, model, &kept);
+    fuzz::checkEncoded(before, *again);
     return 0;
 }

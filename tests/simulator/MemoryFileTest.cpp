@@ -238,5 +238,22 @@ TEST_F(MemoryFileLocks, ALockFileThatIsNoRegularFileIsRefused) {
     EXPECT_FALSE(fs::exists(path("elsewhere")));
 }
 
+// A lock file that cannot be opened is no lock to skip: only where the memory file cannot be
+// written either (so that no one without more rights can replace it) does the lock go.
+TEST_F(MemoryFileLocks, AnUnopenableLockFileIsAnErrorUnlessTheFileIsReadOnly) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root opens any file";
+    std::ofstream(path("kb.mem"), std::ios::binary) << std::string(imageSize, '\0');
+    std::ofstream(path("kb.mem.lock")).flush();
+    fs::permissions(path("kb.mem.lock"), fs::perms::none);
+    MemoryFileLock writable(path("kb.mem"));
+    EXPECT_EQ(writable.tryLock(), MemoryFileLock::Result::failed);
+    EXPECT_EQ(writable.error(), path("kb.mem.lock") + ": Permission denied");
+    EXPECT_EQ(writable.lock(), MemoryFileLock::Result::failed);
+    fs::permissions(path("kb.mem"), fs::perms::owner_read);
+    MemoryFileLock readOnly(path("kb.mem"));
+    EXPECT_EQ(readOnly.tryLock(), MemoryFileLock::Result::unlocked);
+}
+
 } // namespace
 } // namespace vorn
