@@ -91,11 +91,15 @@ int changeLabels(const CommandLine& line, Io& io, const std::string& path) {
 
 int runLabels(const CommandLine& line, Io& io) {
     const std::string& path = line.positionals[0];
-    // Labels belong to a template: FILE must be one.
+    // Labels belong to a template: FILE must be one, of exactly 2048 bytes (the editor never
+    // ties a longer file's labels to it either).
     TemplateImage image;
     std::string error;
     if (!readTemplateFile(path, image, error))
         return fileError(io, error);
+    if (vorn::readTemplateFile(path, image).longer)
+        return fileError(io, path + ": the file holds more than the " +
+                                 std::to_string(image.size()) + " bytes of a template file");
     if (line.value("--set") || line.value("--clear"))
         return changeLabels(line, io, path);
     int status = exitSuccess;

@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -176,7 +177,7 @@ void CMainFrame::fillRecentMenu() {
         const std::string path = files[i];
         QAction* item =
             recentMenu_->addAction(QString::fromStdString(RecentTemplates::itemText(i, path)));
-        item->setStatusTip(QString::fromStdString(path));
+        item->setStatusTip(QFile::decodeName(QByteArray::fromStdString(path)));
         connect(item, &QAction::triggered, this, [this, path] {
             session_.openRecent(path);
             followState();
@@ -410,7 +411,7 @@ std::optional<std::string> CMainFrame::droppedFile(const QMimeData& data) const 
     const QList<QUrl> urls = data.urls();
     if (urls.size() != 1 || !urls.front().isLocalFile() || view_->transferActive())
         return std::nullopt;
-    return urls.front().toLocalFile().toStdString();
+    return QFile::encodeName(urls.front().toLocalFile()).toStdString();
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

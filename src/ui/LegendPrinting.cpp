@@ -5,6 +5,7 @@
 #include "document/UserMessages.h"
 #include "editor/EditorSession.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QLocale>
 #include <QPrintPreviewDialog>
@@ -40,11 +41,11 @@ LegendSheet LegendPrinting::sheet() const {
 
 QString LegendPrinting::suggestedPdfPath() const {
     if (session_.path().empty())
-        return QString::fromStdString(
+        return QFile::decodeName(QByteArray::fromStdString(
             (std::filesystem::path(session_.doc().startDirectory()) / (untitledName() + ".pdf"))
-                .string());
+                .string()));
     std::filesystem::path path(session_.path());
-    return QString::fromStdString(path.replace_extension(".pdf").string());
+    return QFile::decodeName(QByteArray::fromStdString(path.replace_extension(".pdf").string()));
 }
 
 bool LegendPrinting::exportPdf(const QString& path) const {

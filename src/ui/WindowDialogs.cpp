@@ -7,6 +7,7 @@
 #include "view/OemCharset.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 
 namespace vorn {
@@ -20,7 +21,8 @@ QString templateFilters() {
 std::optional<std::string> chosen(const QString& path) {
     if (path.isEmpty())
         return std::nullopt;
-    return path.toStdString();
+    // File names are bytes: the system's own, whatever their encoding.
+    return QFile::encodeName(path).toStdString();
 }
 
 } // namespace
@@ -34,7 +36,7 @@ std::optional<std::string> WindowDialogs::chooseTemplateToLoad() {
 // A name typed without an extension gets ".tpl"; the dialog asks before replacing that file.
 std::optional<std::string> WindowDialogs::chooseTemplateToSave(const std::string& current) {
     QFileDialog dialog(parent_, QCoreApplication::translate("vorn::WindowDialogs", "Save As"),
-                       QString::fromStdString(current), templateFilters());
+                       QFile::decodeName(QByteArray::fromStdString(current)), templateFilters());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("tpl");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -180,12 +180,18 @@ TEST_F(LabelCommands, ChangesAreRefusedWhereTheyCouldLoseLabels) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(read(labelsFile()), large);
     }
+    // A file that is not exactly a template's 2048 bytes takes no labels.
     write(path("short.tpl"), std::string(2047, '\0'));
-    const test::Result r = run({"labels", path("short.tpl"), "--set", "1=x"});
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "vornctl: " + path("short.tpl") +
-                         ": the file holds 2047 bytes; a template file holds 2048\n");
-    EXPECT_FALSE(std::filesystem::exists(path("short.tpl.labels")));
+    write(path("photo.jpg"), read(shop()) + "more");
+    const std::pair<std::string, std::string> notTemplates[] = {
+        {path("short.tpl"), ": the file holds 2047 bytes; a template file holds 2048\n"},
+        {path("photo.jpg"), ": the file holds more than the 2048 bytes of a template file\n"}};
+    for (const auto& [file, message] : notTemplates) {
+        const test::Result r = run({"labels", file, "--set", "1=x"});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(r.err, "vornctl: " + file + message);
+        EXPECT_FALSE(std::filesystem::exists(file + ".labels"));
+    }
 }
 
 // --clear is refused where --set is: a labels file the user may not write stays.
