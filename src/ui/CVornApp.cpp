@@ -27,11 +27,16 @@ constexpr int exitUsage = 2;
 
 // Set when fallBackToOffscreen chose the platforms.
 bool offscreenFallback = false;
+// Set while Qt starts its platform: a fatal message then means a platform that cannot be used
+// (an unknown -platform), a usage error rather than a crash.
+bool startingPlatform = false;
 
 // Qt's own diagnostics are for developers: shown only with VORN_DEBUG set.
 void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg || qEnvironmentVariableIsSet("VORN_DEBUG"))
         std::cerr << message.toLocal8Bit().constData() << '\n';
+    if (type == QtFatalMsg && startingPlatform)
+        std::_Exit(exitUsage);
 }
 
 std::vector<std::string> argumentsOf(int argc, char** argv) {
@@ -42,6 +47,7 @@ std::vector<std::string> argumentsOf(int argc, char** argv) {
 
 CVornApp::CVornApp(int& argc, char** argv)
     : QApplication(argc, argv) {
+    startingPlatform = false;
     setApplicationName("Vorn");
     setOrganizationName("Vorn");
     setApplicationVersion(VORN_VERSION);
@@ -51,8 +57,11 @@ CVornApp::CVornApp(int& argc, char** argv)
 
 // The user who set Qt's own logging rules wants to see what they let through.
 void CVornApp::quietQtMessages() {
-    if (!qEnvironmentVariableIsSet("VORN_DEBUG") && !qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+    if (!qEnvironmentVariableIsSet("VORN_DEBUG") &&
+        !qEnvironmentVariableIsSet("QT_LOGGING_RULES")) {
         qInstallMessageHandler(quietMessageHandler);
+        startingPlatform = true;
+    }
 }
 
 void CVornApp::fallBackToOffscreen() {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/Files.h"
 #include "ui/CVornApp.h"
 
 int main(int argc, char** argv) {
+    // A closed standard stream is never mistaken for a file opened later (a screenshot's).
+    vorn::holdClosedStandardStreams();
     vorn::CVornApp::quietQtMessages();
     vorn::CVornApp::fallBackToOffscreen();
     // Qt takes its standard options (-style, -platform, ...) out of the arguments before "--";

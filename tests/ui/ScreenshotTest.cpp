@@ -118,6 +118,16 @@ TEST(Screenshot, UsageErrors) {
     }
 }
 
+// A platform Qt cannot start is a usage error with Qt's list of platforms, not an abort.
+TEST(Screenshot, AnUnknownPlatformIsAUsageError) {
+    TestFolder folder;
+    const QString png = QString::fromStdString(folder.path("view.png"));
+    const VornRun run = runVorn(folder, {"-platform", "nosuch", "--screenshot", png});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("offscreen")) << run.err.toStdString(); // the platforms there are
+    EXPECT_FALSE(QFile::exists(png));
+}
+
 // Qt's standard options are Qt's; ours still work beside them, and after "--" nothing is Qt's.
 TEST(Screenshot, TakesQtsStandardOptions) {
     TestFolder folder;
