@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/DescriptorOutput.h"
 
+#include "document/Files.h"
+
 #include <cerrno>
 #include <unistd.h>
 
@@ -27,16 +29,9 @@ int DescriptorOutput::sync() {
 
 // Writes out what is buffered; after a failure nothing more is written.
 bool DescriptorOutput::drain() {
-    const char* at = pbase();
-    while (error_ == 0 && at < pptr()) {
-        const ssize_t n = ::write(fd_, at, static_cast<std::size_t>(pptr() - at));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            error_ = n < 0 ? errno : EIO;
-        else
-            at += n;
-    }
+    const std::string_view pending(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    if (error_ == 0 && !pending.empty() && !writeAll(fd_, pending))
+        error_ = errno;
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     return error_ == 0;
 }

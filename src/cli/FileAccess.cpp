@@ -5,8 +5,11 @@
 
 namespace vorn::cli {
 
-bool readTemplateFile(const std::string& path, TemplateImage& image, std::string& error) {
+bool readTemplateFile(const std::string& path, TemplateImage& image, std::string& error,
+                      bool* longer) {
     const TemplateFileRead read = vorn::readTemplateFile(path, image);
+    if (longer)
+        *longer = read.longer;
     if (read.error) {
         error = fileErrorMessage(path, read.error);
         return false;

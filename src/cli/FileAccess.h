@@ -9,8 +9,10 @@
 namespace vorn::cli {
 
 // Reads the first 2048 bytes of a template file, as the editor's Load does.
-// On failure returns false and sets `error` to a message naming the path.
-bool readTemplateFile(const std::string& path, TemplateImage& image, std::string& error);
+// On failure returns false and sets `error` to a message naming the path; `longer` tells a
+// file that holds more than a template.
+bool readTemplateFile(const std::string& path, TemplateImage& image, std::string& error,
+                      bool* longer = nullptr);
 
 // vorn::writeFileAtomically (links written through, standard streams written into), with
 // the message naming the path on failure.

@@ -95,9 +95,10 @@ int runLabels(const CommandLine& line, Io& io) {
     // ties a longer file's labels to it either).
     TemplateImage image;
     std::string error;
-    if (!readTemplateFile(path, image, error))
+    bool longer = false;
+    if (!readTemplateFile(path, image, error, &longer))
         return fileError(io, error);
-    if (vorn::readTemplateFile(path, image).longer)
+    if (longer)
         return fileError(io, path + ": the file holds more than the " +
                                  std::to_string(image.size()) + " bytes of a template file");
     if (line.value("--set") || line.value("--clear"))

@@ -103,9 +103,9 @@ int runBuild(const CommandLine& line, Io& io, int model) {
             return exitUsage;
     }
     KeyTexts keyText;
-    decodeImage(image, model, keyText);
     // A key the input leaves as it was keeps the very bytes of its record.
-    const StoredRecords kept = readStoredRecords(image);
+    StoredRecords kept;
+    decodeImage(image, model, keyText, &kept);
 
     const std::optional<std::string> input = readBuildInput(io);
     if (!input)

@@ -16,9 +16,6 @@
 
 namespace vorn {
 
-namespace {
-
-// Writes all of `bytes`, retrying short writes and interrupted calls.
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -34,6 +31,8 @@ bool writeAll(int fd, std::string_view bytes) {
     }
     return true;
 }
+
+namespace {
 
 // The mode a replaced file keeps, or what a newly created file gets under the umask.
 mode_t targetMode(const struct stat* existing) {

@@ -54,6 +54,10 @@ int standardStreamOf(const std::string& path);
 int streamWriteError(int fd);
 int streamReadError(int fd);
 
+// Writes all of `bytes` to `fd`, retrying short writes and interrupted calls; false with errno
+// set when a write failed.
+bool writeAll(int fd, std::string_view bytes);
+
 // Keeps a standard stream closed at the start closed in effect: its number gets a descriptor
 // that can neither read nor write (O_PATH), so that no file the program opens later takes the
 // number and is taken for the stream.

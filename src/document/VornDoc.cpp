@@ -126,7 +126,7 @@ void CVornDoc::setTitleFor(const std::string& name) {
 bool CVornDoc::onNewDocument() {
     capLabel_ = {};
     resetImage();
-    decodeImage(image_, modelId_, keyText_);
+    decodeImage(image_, modelId_, keyText_, &storedRecords_);
     markAllKeysBlank();
     resetBaseline();
     return true;
@@ -202,8 +202,7 @@ FileResult CVornDoc::writeCapLabels(const std::string& templatePath) {
 
 void CVornDoc::takeImage(const TemplateImage& image) {
     image_ = image;
-    decodeImage(image_, modelId_, keyText_);
-    storedRecords_ = readStoredRecords(image_);
+    decodeImage(image_, modelId_, keyText_, &storedRecords_);
     for (int k = 0; k < keyNumberCount; ++k) {
         if (encodedLength(keyText_[k]) >= 1) {
             keyBlank_[k] = false;
@@ -331,7 +330,7 @@ void CVornDoc::switchModel(int modelId) {
     capLabel_ = {};
     settings_.writeInt(settingsSection, settingsEntry, modelId_);
     resetImage();
-    decodeImage(image_, modelId_, keyText_);
+    decodeImage(image_, modelId_, keyText_, &storedRecords_);
     markAllKeysBlank();
     applyModel();
     resetBaseline();

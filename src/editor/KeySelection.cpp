@@ -46,8 +46,8 @@ Repaint KeySelection::mouseDown(int x, int y) {
 }
 
 Repaint KeySelection::keyDown(const KeyEvent& key) {
-    if (const SpecialKey* held = state_.heldAfterEscape) {
-        if (held->scanCode == key.scanCode && held->extended == key.extended)
+    if (state_.heldAfterEscape) {
+        if (isHeldAfterEscape(key))
             return Repaint::nothing; // its own repeat
         cancelEscape();
     }
@@ -74,13 +74,18 @@ Repaint KeySelection::keyDown(const KeyEvent& key) {
 Repaint KeySelection::keyUp(const KeyEvent& key) {
     if (isShiftKey(key))
         state_.shiftHeld = false;
-    const SpecialKey* held = state_.heldAfterEscape;
-    if (!held || held->scanCode != key.scanCode || held->extended != key.extended)
+    if (!isHeldAfterEscape(key))
         return Repaint::nothing;
+    const std::string_view word = state_.heldAfterEscape->word;
     cancelEscape();
     markSelectedKeyModified();
-    insertIfRoom(held->word);
+    insertIfRoom(word);
     return Repaint::view;
+}
+
+bool KeySelection::isHeldAfterEscape(const KeyEvent& key) const {
+    const SpecialKey* held = state_.heldAfterEscape;
+    return held && held->scanCode == key.scanCode && held->extended == key.extended;
 }
 
 void KeySelection::shortcutKeyPressed(const KeyEvent& key) {

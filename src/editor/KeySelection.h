@@ -80,6 +80,8 @@ private:
     bool pasteKeepsKeyValid(std::string_view text) const;
     // Esc no longer pending, nor a key held after it.
     void cancelEscape();
+    // The key is the Ctrl, Alt or Windows key held after Esc.
+    bool isHeldAfterEscape(const KeyEvent& key) const;
     bool isEnterUpperPart(int slot) const;
     int slotAt(int x, int y) const;
 

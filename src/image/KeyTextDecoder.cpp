@@ -217,39 +217,42 @@ std::string decodeRecord(const TemplateImage& image, std::size_t& pos) {
     return std::string(buffer.get(), end);
 }
 
+namespace {
+
+// Keeps record `record`, which ran from `start` to `after`, when its bytes alone make it.
+void keepRecord(const TemplateImage& image, std::size_t record, std::size_t start,
+                std::size_t after, const std::string& text, StoredRecords& records) {
+    constexpr std::size_t areaEnd = offsets::keyArea + offsets::keyAreaSize;
+    records.bytes[record].clear();
+    records.texts[record].clear();
+    if (after > areaEnd || after <= start || image[after - 1] != 0)
+        return;
+    const auto first = image.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto last = image.begin() + static_cast<std::ptrdiff_t>(after - 1);
+    if (std::find(first, last, 0) != last)
+        return;
+    records.bytes[record].assign(first, last);
+    records.texts[record] = text;
+}
+
+} // namespace
+
 // Flattened: the decoding loops then keep their positions in registers.
-[[gnu::flatten]] void decodeImage(const TemplateImage& image, int modelId, KeyTexts& keyText) {
+[[gnu::flatten]] void decodeImage(const TemplateImage& image, int modelId, KeyTexts& keyText,
+                                  StoredRecords* stored) {
     const auto buffer = textBuffer();
     const RecordDecoder decoder(image);
     const std::uint8_t* in = decoder.at(offsets::keyArea);
     for (int record = 0; record < keyNumberCount; ++record) {
-        const char* end = decoder.decode(in, buffer.get());
-        keyText[keyOrder[record]].assign(buffer.get(),
-                                         static_cast<std::size_t>(end - buffer.get()));
-    }
-    pairModelKeys(keyText, modelId);
-}
-
-StoredRecords readStoredRecords(const TemplateImage& image) {
-    StoredRecords records;
-    const auto buffer = textBuffer();
-    const RecordDecoder decoder(image);
-    const std::uint8_t* in = decoder.at(offsets::keyArea);
-    constexpr std::size_t areaEnd = offsets::keyArea + offsets::keyAreaSize;
-    for (std::size_t record = 0; record < keyNumberCount; ++record) {
         const std::size_t start = decoder.position(in);
         const char* end = decoder.decode(in, buffer.get());
-        const std::size_t after = decoder.position(in);
-        if (after > areaEnd || after <= start || image[after - 1] != 0)
-            continue;
-        const auto first = image.begin() + static_cast<std::ptrdiff_t>(start);
-        const auto last = image.begin() + static_cast<std::ptrdiff_t>(after - 1);
-        if (std::find(first, last, 0) != last)
-            continue;
-        records.bytes[record].assign(first, last);
-        records.texts[record].assign(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
+        std::string& text = keyText[keyOrder[record]];
+        text.assign(buffer.get(), static_cast<std::size_t>(end - buffer.get()));
+        if (stored)
+            keepRecord(image, static_cast<std::size_t>(record), start, decoder.position(in), text,
+                       *stored);
     }
-    return records;
+    pairModelKeys(keyText, modelId);
 }
 
 } // namespace vorn

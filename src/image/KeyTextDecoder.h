@@ -13,9 +13,6 @@ namespace vorn {
 // Never reads beyond the image: its end ends a record as a 0x00 would.
 std::string decodeRecord(const TemplateImage& image, std::size_t& pos);
 
-// Replaces all 176 key texts from the image's key area, then pairs model 2013's keys.
-void decodeImage(const TemplateImage& image, int modelId, KeyTexts& keyText);
-
 // The key area's records as stored, by record number: each record's content bytes and the
 // text they decode to. A record is kept only when its bytes alone make it (a 0x00 within the
 // key area ends it, none inside); another is left empty and so never reused.
@@ -23,6 +20,10 @@ struct StoredRecords {
     std::array<std::string, keyNumberCount> bytes;
     std::array<std::string, keyNumberCount> texts;
 };
-StoredRecords readStoredRecords(const TemplateImage& image);
+
+// Replaces all 176 key texts from the image's key area, then pairs model 2013's keys; with
+// `stored`, keeps the records as stored on the way.
+void decodeImage(const TemplateImage& image, int modelId, KeyTexts& keyText,
+                 StoredRecords* stored = nullptr);
 
 } // namespace vorn

@@ -384,12 +384,13 @@ void CVornView::keyPressEvent(QKeyEvent* event) {
     }
     if (transferActive()) {
         if (!key->repeat && !isModifierKey(*key))
-            messages_.showStatus(transferReading() ? keysIgnoredReading : keysIgnoredWriting,
-                                 StatusKind::refusal);
+            refuseKeyDuringTransfer();
         return;
     }
     if (session_.selection().opensKeyMenu(*key)) {
-        emit keyMenuRequested(mapToGlobal(shown(selectedKeyRect()).center()));
+        emit keyMenuRequested(mapToGlobal(
+            shown(LayoutRenderer::rectOf(session_.doc().layout(), session_.editing().selectedSlot))
+                .center()));
         return;
     }
     repaintAfter(session_.keyDown(*key));
@@ -438,8 +439,7 @@ void CVornView::inputMethodEvent(QInputMethodEvent* event) {
     if (event->commitString().isEmpty() || outputTest_->active())
         return;
     if (transferActive()) {
-        messages_.showStatus(transferReading() ? keysIgnoredReading : keysIgnoredWriting,
-                             StatusKind::refusal);
+        refuseKeyDuringTransfer();
         return;
     }
     repaintAfter(session_.keyDown(KeyEventTranslator::committed(event->commitString())));
@@ -457,12 +457,10 @@ QVariant CVornView::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
-QRect CVornView::selectedKeyRect() const {
-    const KeyLayout& layout = session_.doc().layout();
-    const int slot = session_.editing().selectedSlot;
-    const auto [x, y] = layout.slotPos()[slot];
-    const auto [w, h] = layout.slotSize()[slot];
-    return QRect(x, y, w, h);
+// A transfer's end would overwrite or send the template: keys change nothing meanwhile.
+void CVornView::refuseKeyDuringTransfer() {
+    messages_.showStatus(transferReading() ? keysIgnoredReading : keysIgnoredWriting,
+                         StatusKind::refusal);
 }
 
 void CVornView::runEditCommand(int commandId) {

@@ -118,8 +118,8 @@ protected:
 
 private:
     void repaintAfter(Repaint repaint);
-    // The selected key cap's rectangle on the screen.
-    QRect selectedKeyRect() const;
+    // A key pressed while a transfer runs: a beep and why.
+    void refuseKeyDuringTransfer();
     // The key cap slot under a point of the widget, -1 for none.
     int slotUnder(QPointF position) const;
     // A rectangle of the screen as the widget shows it now.

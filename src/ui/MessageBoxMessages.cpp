@@ -3,6 +3,7 @@
 
 #include "document/Translation.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -35,10 +36,8 @@ QMessageBox::StandardButton MessageBoxMessages::ask(std::string_view text,
 }
 
 void MessageBoxMessages::withdrawQuestion() {
-    if (question_)
-        question_->done(question_->escapeButton() == question_->button(QMessageBox::No)
-                            ? QMessageBox::No
-                            : QMessageBox::Cancel);
+    if (question_ && question_->escapeButton())
+        question_->escapeButton()->click(); // as Esc would
 }
 
 void MessageBoxMessages::showMessage(std::string_view text) {

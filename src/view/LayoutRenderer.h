@@ -3,6 +3,7 @@
 
 #include "editor/EditingState.h"
 #include "editor/ViewGeometry.h"
+#include "layout/KeyLayout.h"
 #include "transfer/PortName.h"
 #include "view/LabelFit.h"
 
@@ -45,6 +46,12 @@ public:
     // A box of the screen as a rectangle.
     static constexpr QRect rectOf(const viewGeometry::Box& box) {
         return {box.left, box.top, box.width(), box.height()};
+    }
+    // A key cap's rectangle on the screen.
+    static QRect rectOf(const KeyLayout& layout, int slot) {
+        const auto [x, y] = layout.slotPos()[slot];
+        const auto [w, h] = layout.slotSize()[slot];
+        return {x, y, w, h};
     }
 
     LayoutRenderer();

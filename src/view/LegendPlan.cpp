@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/LegendPlan.h"
 
+#include "view/LayoutRenderer.h"
+
 #include <algorithm>
 #include <map>
 #include <utility>
@@ -15,12 +17,6 @@ int low(const QRect& r, bool across) {
 
 int high(const QRect& r, bool across) {
     return across ? r.x() + r.width() : r.y() + r.height();
-}
-
-QRect rectOf(const KeyLayout& layout, int slot) {
-    const auto [x, y] = layout.slotPos()[slot];
-    const auto [w, h] = layout.slotSize()[slot];
-    return {x, y, w, h};
 }
 
 } // namespace
@@ -71,9 +67,9 @@ std::vector<LegendCap> LegendPlan::capsOf(const KeyLayout& layout) {
     for (int slot = 0; slot < layout.keyCount(); ++slot) {
         if (slot == enterUpper)
             continue;
-        LegendCap cap{slot, layout.slotKey()[slot], rectOf(layout, slot), {}};
+        LegendCap cap{slot, layout.slotKey()[slot], LayoutRenderer::rectOf(layout, slot), {}};
         if (enterUpper >= 0 && slot == enterLowerSlot)
-            cap.upper = rectOf(layout, enterUpper);
+            cap.upper = LayoutRenderer::rectOf(layout, enterUpper);
         caps.push_back(cap);
     }
     return caps;

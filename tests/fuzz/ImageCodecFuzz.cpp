@@ -83,7 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "decodeRecord ends after the record, inside the image");
 
     auto keyText = std::make_unique<KeyTexts>();
-    decodeImage(*image, model, *keyText);
+    StoredRecords kept;
+    decodeImage(*image, model, *keyText, &kept);
     const TemplateImage before = *image;
     encodeImage(*image, *keyText, model);
     fuzz::checkEncoded(before, *image);
@@ -92,7 +93,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Unchanged keys stored as the records they were read from: the same structure, whatever
     // those records held.
-    const StoredRecords kept = readStoredRecords(before);
     auto again = std::make_unique<TemplateImage>(before);
     auto texts = std::make_unique<KeyTexts>(*keyText);
     encodeImage(*again, *texts, model, &kept);
