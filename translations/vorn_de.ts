@@ -359,13 +359,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
-    <name>vorn::CVornView</name>
-    <message>
-        <source>The keyboard holds other data than was written, first at package %1</source>
-        <translation>Die Tastatur enthält andere Daten als geschrieben, zuerst in Paket %1</translation>
-    </message>
-</context>
-<context>
     <name>vorn::CommandTable</name>
     <message>
         <source>&amp;New	Ctrl+N</source>
@@ -1771,6 +1764,10 @@ Sie werden beim Speichern der Vorlage weggelassen.</translation>
     <message>
         <source>Only template files (*.tpl) can be dropped here</source>
         <translation>Hier lassen sich nur Vorlagendateien (*.tpl) ablegen</translation>
+    </message>
+    <message>
+        <source>The keyboard holds other data than was written, first at package %1</source>
+        <translation>Die Tastatur enthält andere Daten als geschrieben, zuerst in Paket %1</translation>
     </message>
 </context>
 <context>

@@ -33,12 +33,12 @@ struct KeyboardJob {
 };
 
 void runJob(KeyboardJob& job, const AllKeyboardsRequest& request) {
-    KeyboardTransfer transfer(*job.connection, job.console);
+    KeyboardTransfer transfer(std::move(job.connection), job.console);
     bool ok = transfer.run(request.direction, job.doc);
     job.outcome.answered = transfer.keyboardFound();
     if (ok && request.verify)
-        ok = job.outcome.verified = transfer.verify(job.doc);
-    if (const std::string lost = job.connection->simulatorFileError(); !ok && !lost.empty())
+        ok = job.outcome.verified = transfer.verify();
+    if (const std::string lost = transfer.transports().simulatorFileError(); !ok && !lost.empty())
         job.messages << "vornctl: " << lost << '\n';
     job.outcome.ok = ok;
     job.outcome.message = joinedLines(job.messages.str());

@@ -204,10 +204,10 @@ int runRead(const CommandLine& line, Io& io) {
     TransferConsole console(io.err, settings.style, settings.pace ? &pacer : nullptr);
     SettingsStore store;
     CVornDoc doc(store, console);
-    KeyboardTransports connection;
-    if (!connectKeyboards(connection, settings.keyboards, line, io))
+    auto connection = std::make_unique<KeyboardTransports>();
+    if (!connectKeyboards(*connection, settings.keyboards, line, io))
         return exitUsage;
-    KeyboardTransfer transfer(connection, console);
+    KeyboardTransfer transfer(std::move(connection), console);
     if (!transfer.run(Direction::read, doc))
         return exitRefused;
     return saveImage(io, *line.value("-o"), doc.image()) ? exitSuccess : exitUsage;
@@ -235,18 +235,18 @@ int runWrite(const CommandLine& line, Io& io, int model) {
     }
     if (line.has("--all"))
         return transferAll(Direction::write, line, io, settings, doc);
-    KeyboardTransports connection;
-    if (!connectKeyboards(connection, settings.keyboards, line, io))
+    auto connection = std::make_unique<KeyboardTransports>();
+    if (!connectKeyboards(*connection, settings.keyboards, line, io))
         return exitUsage;
-    KeyboardTransfer transfer(connection, console);
+    KeyboardTransfer transfer(std::move(connection), console);
     if (!transfer.run(Direction::write, doc)) {
         // The simulated keyboard refuses packages it cannot keep in MEMFILE: say why.
-        if (const std::string lost = connection.simulatorFileError(); !lost.empty())
+        if (const std::string lost = transfer.transports().simulatorFileError(); !lost.empty())
             return fileError(io, lost);
         return exitRefused;
     }
     if (line.has("--verify")) {
-        if (!transfer.verify(doc))
+        if (!transfer.verify())
             return exitRefused;
         io.err << "verified\n";
     }

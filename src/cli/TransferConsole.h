@@ -42,6 +42,7 @@ public:
     void stepProgress() override;
     void destroyProgress() override;
     void showPercent(std::string_view text) override;
+    void ended(const TransferResult&) override {}
     void redraw() override {}
 
     void showMessage(std::string_view text) override;

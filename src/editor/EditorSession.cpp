@@ -7,6 +7,7 @@
 #include "document/UserMessages.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorDialogs.h"
+#include "editor/PropertyCommands.h"
 #include "image/KeyTextChecks.h"
 
 #include <algorithm>
@@ -260,6 +261,72 @@ Repaint EditorSession::mouseDown(int x, int y) {
     if (editing_.selectedKey != key)
         history_.endTypingRun();
     return repaint;
+}
+
+EditRepaint EditorSession::runKeyEdit(KeyEditCommands& commands, int commandId) {
+    EditRepaint repaint = EditRepaint::nothing;
+    recordStep(commandName(commandId), [&] { repaint = commands.run(commandId); });
+    return repaint;
+}
+
+void EditorSession::cutSelectedKey(KeyEditCommands& commands) {
+    recordStep(commandName(commandIds::cutKey), [&] { commands.run(commandIds::clearKey); });
+}
+
+bool EditorSession::editKeyboardProperties(int portKind, const KeyboardPropertiesQuestion& ask) {
+    const std::optional<KeyboardProperties> accepted = ask(loadKeyboardProperties(doc_, portKind));
+    if (!accepted)
+        return false;
+    recordStep(commandName(commandIds::configKb),
+               [&] { applyKeyboardProperties(*accepted, doc_, editing_); });
+    return true;
+}
+
+bool EditorSession::editCardReaderProperties(const CardReaderQuestion& ask) {
+    const std::optional<CardReaderProperties> accepted =
+        ask(CardReaderProperties::load(doc_.image()));
+    if (!accepted)
+        return false;
+    recordStep(commandName(commandIds::configMr),
+               [&] { applyCardReaderProperties(*accepted, doc_); });
+    return true;
+}
+
+void EditorSession::keyboardFound() {
+    doc_.applyModel();
+}
+
+TemplateImage EditorSession::bytesToWrite() {
+    return doc_.encodeKeyTexts();
+}
+
+bool EditorSession::selectedKeyIsValid() const {
+    const int key = editing_.selectedKey;
+    return key >= 0 && key < keyNumberCount &&
+           isValidKeyText(doc_.keyText()[static_cast<std::size_t>(key)]);
+}
+
+void EditorSession::transferEnded(const TransferResult& result) {
+    if (result.readBack)
+        return; // a copy was read; the template and its editing stay as they are
+    if (result.end == TransferResult::End::read)
+        recordStep(commandName(commandIds::readFromKb), [&] { doc_.takeImage(result.image); });
+    selectFirstSlot();
+}
+
+// As after a transfer: the first slot's key selected, its mode following its text.
+void EditorSession::selectFirstSlot() {
+    editing_.escPending = false;
+    editing_.shiftHeld = false;
+    editing_.caretIndex = 0;
+    editing_.caretColumn = 0;
+    const int key = doc_.layout().slotKey()[0];
+    editing_.selectedSlot = 0;
+    editing_.selectedKey = key;
+    if (key >= 0 && key < keyNumberCount)
+        editing_.keyIsAscii[static_cast<std::size_t>(key)] =
+            isAsciiText(doc_.keyText()[static_cast<std::size_t>(key)]);
+    editing_.highlightOnly(0);
 }
 
 void EditorSession::recordStep(std::string name, const std::function<void()>& action) {

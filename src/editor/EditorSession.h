@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/CardReaderProperties.h"
+#include "document/KeyboardProperties.h"
 #include "document/VornDoc.h"
 #include "editor/EditingState.h"
+#include "editor/KeyEditCommands.h"
 #include "editor/KeySelection.h"
 #include "editor/RecentTemplates.h"
 #include "editor/UndoHistory.h"
 #include "image/TextMark.h"
+#include "transfer/TransferResult.h"
 
 #include <functional>
 #include <optional>
@@ -100,16 +104,31 @@ public:
     Repaint keyUp(const KeyEvent& key);
     Repaint mouseDown(int x, int y);
 
-    // Runs `action` as one undoable step named `name`; a step that changed nothing is not kept.
-    void recordStep(std::string name, const std::function<void()>& action);
-    // The same for an action that ends later (a read from the keyboard): the template before
-    // it, then the step when it has ended.
-    struct PendingStep {
-        TemplateContent content;
-        SessionFile file;
-    };
-    PendingStep beginStep() const;
-    void endStep(const PendingStep& pending, std::string name);
+    // A Key Edit command on the selected key, one undoable step named after it.
+    EditRepaint runKeyEdit(KeyEditCommands& commands, int commandId);
+    // "Cut": the selected key emptied as Clear Current Key does, one step named Cut.
+    void cutSelectedKey(KeyEditCommands& commands);
+    // "Config KB Properties": `ask` shows the template's keyboard properties (`portKind` the
+    // last detection's) and gives the accepted ones, or nothing on Cancel; they are applied
+    // as one step. False on Cancel.
+    using KeyboardPropertiesQuestion =
+        std::function<std::optional<KeyboardProperties>(const KeyboardProperties&)>;
+    bool editKeyboardProperties(int portKind, const KeyboardPropertiesQuestion& ask);
+    // "Config MR Properties", the same for the card reader.
+    using CardReaderQuestion =
+        std::function<std::optional<CardReaderProperties>(const CardReaderProperties&)>;
+    bool editCardReaderProperties(const CardReaderQuestion& ask);
+
+    // A keyboard was found before a transfer: the model is applied again, as at every
+    // detection (key count, captions, layout and title follow it).
+    void keyboardFound();
+    // The bytes a write sends: every key text encoded into the template's image.
+    TemplateImage bytesToWrite();
+    // Whether the selected key's text can be sent; a write is refused otherwise.
+    bool selectedKeyIsValid() const;
+    // A transfer has ended: a completed read replaces the template as one undoable step; after
+    // every transfer but a read-back the first slot is selected again with the caret home.
+    void transferEnded(const TransferResult& result);
 
     const UndoHistory& history() const { return history_; }
     // Applies the last step backwards, or the last undone step again, and selects the key it
@@ -130,6 +149,16 @@ public:
     void paste(std::string_view text);
 
 private:
+    // The template and its file before a command, from which its step is made.
+    struct PendingStep {
+        TemplateContent content;
+        SessionFile file;
+    };
+    // Runs `action` as one undoable step named `name`; a step that changed nothing is not kept.
+    void recordStep(std::string name, const std::function<void()>& action);
+    PendingStep beginStep() const;
+    void endStep(const PendingStep& pending, std::string name);
+    void selectFirstSlot();
     bool saveTo(const std::string& path);
     Repaint typing(const std::function<Repaint()>& event);
     const std::string& selectedCaption() const;

@@ -9,7 +9,7 @@
 #include "editor/EditingState.h"
 #include "editor/KeyEditDialogs.h"
 #include "image/KeyTextChecks.h"
-#include "transfer/TransferController.h"
+#include "transfer/PortKind.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ constexpr std::array<int, 10> keyEditIds{commandIds::clearKey,    commandIds::as
 
 // A keyboard was found: scan-code mode is then offered only to keys in ASCII mode.
 bool keyboardDetected(int portKind) {
-    return portKind == TransferController::usbPort || portKind == TransferController::driverPort;
+    return portKind == usbPort || portKind == driverPort;
 }
 
 } // namespace

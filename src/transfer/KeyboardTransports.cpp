@@ -41,6 +41,14 @@ bool KeyboardTransports::useMemoryFiles(const std::vector<std::string>& files, s
     return true;
 }
 
+std::unique_ptr<KeyboardTransports> KeyboardTransports::over(std::unique_ptr<CUSBport> usb,
+                                                             std::unique_ptr<CKBIO> driver) {
+    auto transports = std::make_unique<KeyboardTransports>();
+    transports->usb_ = std::move(usb);
+    transports->kbio_ = std::move(driver);
+    return transports;
+}
+
 bool KeyboardTransports::setUpSimulators(const KeyboardChoice& choice, std::string& error) {
     std::vector<HidBackend*> parts;
     const auto& files = choice.simulatorMemoryFiles;

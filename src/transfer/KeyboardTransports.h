@@ -50,6 +50,10 @@ public:
     // one must outlive them and leave that keyboard alone meanwhile.
     std::unique_ptr<KeyboardTransports> onlyTo(const std::string& path) const;
 
+    // Transports over ports made elsewhere (tests and benchmarks with ports of their own).
+    static std::unique_ptr<KeyboardTransports> over(std::unique_ptr<CUSBport> usb,
+                                                    std::unique_ptr<CKBIO> driver);
+
     CUSBport& usb() { return *usb_; }
     CKBIO& kbio() { return *kbio_; }
     void setTrace(ReportTrace trace) { usb_->setTrace(std::move(trace)); }

@@ -6,13 +6,15 @@
 
 namespace vorn {
 
-// What a transfer asks of whoever drives it (the editor's view, or vornctl): its timer, the
-// progress bar with the percentage, and redraws.
+struct TransferResult;
+
+// What a transfer asks of whoever drives it (the editor's window, or vornctl): its timer, the
+// progress bar with the percentage, redraws, and the news of its end.
 class TransferHost {
 public:
     virtual ~TransferHost() = default;
 
-    // Calls TransferController::OnTimer(id) every `interval` until stopTimer(id).
+    // Calls KeyboardSession::step(id) every `interval` until stopTimer(id).
     virtual void startTimer(int id, std::chrono::milliseconds interval) = 0;
     virtual void stopTimer(int id) = 0;
     // Shows a progress bar over this range, at position 0.
@@ -22,6 +24,9 @@ public:
     virtual void destroyProgress() = 0;
     // Shows the percentage text ("50%") at once, without waiting for a redraw.
     virtual void showPercent(std::string_view text) = 0;
+    // A transfer has ended (the session takes new commands again); called before the redraw
+    // that follows and before its message or status note.
+    virtual void ended(const TransferResult& result) = 0;
     // Draws the whole view again; the Read and Write commands take their enable state then.
     virtual void redraw() = 0;
 };

@@ -35,6 +35,12 @@ inline constexpr std::string_view readDone =
 inline constexpr std::string_view writeDone =
     VORN_TRANSLATE_NOOP("vorn::Messages", "Template written into the keyboard");
 
+// A write's read-back: the first package (%1) that differs from what was sent, or all equal.
+inline constexpr std::string_view differentData = VORN_TRANSLATE_NOOP(
+    "vorn::Messages", "The keyboard holds other data than was written, first at package %1");
+inline constexpr std::string_view verified =
+    VORN_TRANSLATE_NOOP("vorn::Messages", "Template written and verified");
+
 // The failed package's number goes after "Count=", then the tail (empty for the driver).
 inline constexpr std::string_view readError =
     VORN_TRANSLATE_NOOP("vorn::Messages", "Data Read Error, Count=");

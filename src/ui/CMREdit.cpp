@@ -237,12 +237,13 @@ bool CMREdit::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-bool runCardReaderProperties(CVornDoc& doc, UserMessages& messages, QWidget* parent) {
-    CMREdit dialog(CardReaderProperties::load(doc.image()), messages, parent);
+std::optional<CardReaderProperties> askCardReaderProperties(const CardReaderProperties& shown,
+                                                            UserMessages& messages,
+                                                            QWidget* parent) {
+    CMREdit dialog(shown, messages, parent);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    applyCardReaderProperties(dialog.properties(), doc);
-    return true;
+        return std::nullopt;
+    return dialog.properties();
 }
 
 } // namespace vorn

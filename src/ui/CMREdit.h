@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QGroupBox;
@@ -77,8 +78,9 @@ private:
     QWidget* cancel_ = nullptr;
 };
 
-// "Config MR properties": shows the dialog over `parent` and applies OK. True when OK stored
-// the settings.
-bool runCardReaderProperties(CVornDoc& doc, UserMessages& messages, QWidget* parent);
+// "Config MR properties": shows `shown` in the dialog over `parent`; the properties OK
+// accepted, nothing on Cancel.
+std::optional<CardReaderProperties>
+askCardReaderProperties(const CardReaderProperties& shown, UserMessages& messages, QWidget* parent);
 
 } // namespace vorn

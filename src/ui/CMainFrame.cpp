@@ -243,16 +243,16 @@ void CMainFrame::connectCommands() {
         });
     }
     on(configKb, [this] {
-        const TransferController* transfers = view_->transfers();
-        const int portKind = transfers ? transfers->portKind() : TransferController::noPort;
-        session_.recordStep(commandName(configKb), [&] {
-            if (runKeyboardProperties(session_.doc(), session_.editing(), portKind, this))
-                view_->update();
-        });
+        const auto ask = [this](const KeyboardProperties& shown) {
+            return askKeyboardProperties(shown, this);
+        };
+        if (session_.editKeyboardProperties(view_->portKind(), ask))
+            view_->update();
     });
     on(configMr, [this] {
-        session_.recordStep(commandName(configMr),
-                            [this] { runCardReaderProperties(session_.doc(), messages_, this); });
+        session_.editCardReaderProperties([this](const CardReaderProperties& shown) {
+            return askCardReaderProperties(shown, messages_, this);
+        });
     });
     // Reading replaces every key: unsaved work is offered for saving first.
     on(readFromKb, [this] {
@@ -297,13 +297,12 @@ void CMainFrame::followSession() {
 
 void CMainFrame::followState() {
     setWindowModified(session_.doc().isModified());
-    const TransferController* transfers = view_->transfers();
     const bool active = view_->transferActive();
     // The stop question has lost its reason.
     if (stopQuestionOpen_ && !active)
         messages_.withdrawQuestion();
-    actions_[readFromKb]->setEnabled(!active && (!transfers || transfers->readEnabled()));
-    actions_[writeIntoKb]->setEnabled(!active && (!transfers || transfers->writeEnabled()));
+    actions_[readFromKb]->setEnabled(!active);
+    actions_[writeIntoKb]->setEnabled(!active);
     for (const auto& [id, action] : actions_) {
         if (changesTemplate(id))
             action->setEnabled(!active);

@@ -136,12 +136,12 @@ KeyboardProperties CProperty::properties() const {
     return p;
 }
 
-bool runKeyboardProperties(CVornDoc& doc, EditingState& editing, int portKind, QWidget* parent) {
-    CProperty dialog(loadKeyboardProperties(doc, portKind), parent);
+std::optional<KeyboardProperties> askKeyboardProperties(const KeyboardProperties& shown,
+                                                        QWidget* parent) {
+    CProperty dialog(shown, parent);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
-    applyKeyboardProperties(dialog.properties(), doc, editing);
-    return true;
+        return std::nullopt;
+    return dialog.properties();
 }
 
 } // namespace vorn

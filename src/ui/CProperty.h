@@ -4,6 +4,7 @@
 #include "document/KeyboardProperties.h"
 
 #include <QDialog>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -51,8 +52,9 @@ private:
     QGroupBox* serialGroup_ = nullptr;
 };
 
-// "Config KB properties": shows the dialog over `parent` and applies OK. True when OK stored
-// the settings; the caller redraws the view then.
-bool runKeyboardProperties(CVornDoc& doc, EditingState& editing, int portKind, QWidget* parent);
+// "Config KB properties": shows `shown` in the dialog over `parent`; the properties OK accepted,
+// nothing on Cancel.
+std::optional<KeyboardProperties> askKeyboardProperties(const KeyboardProperties& shown,
+                                                        QWidget* parent);
 
 } // namespace vorn

@@ -5,7 +5,6 @@
 #include "document/UserMessages.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorSession.h"
-#include "transfer/EditingFields.h"
 #include "ui/CKeyCodeOutView.h"
 #include "ui/KeyEventTranslator.h"
 #include "ui/KeyboardWatcher.h"
@@ -34,8 +33,6 @@ constexpr std::string_view verifyEntry = "VerifyAfterWrite";
 constexpr std::string_view labelsSection = "View";
 constexpr std::string_view showLabelsEntry = "ShowLabels";
 // Translated where they are shown (MessageBoxMessages).
-constexpr std::string_view verifiedNote =
-    QT_TRANSLATE_NOOP("vorn::Messages", "Template written and verified");
 constexpr std::string_view leftOutNote = QT_TRANSLATE_NOOP(
     "vorn::Messages", "Characters the keyboard cannot send were left out of the pasted text");
 constexpr std::string_view keysIgnoredWriting = QT_TRANSLATE_NOOP(
@@ -50,8 +47,6 @@ CVornView::CVornView(EditorSession& session, UserMessages& messages, QWidget* pa
     , session_(session)
     , messages_(messages)
     , host_(this)
-    , documentTransfer_(session.doc())
-    , editingTransfer_(session.editing())
     , keyEditDialogs_(messages, this)
     , keyEdit_(session.doc(), session.editing(), messages, keyEditDialogs_)
     , outputTest_(new CKeyCodeOutView(this))
@@ -72,49 +67,49 @@ CVornView::CVornView(EditorSession& session, UserMessages& messages, QWidget* pa
             QGuiApplication::inputMethod()->update(Qt::ImEnabled);
     });
     host_.setRedraw([this] {
-        finishReadStep();
-        finishReadBack();
         update();
         emit stateChanged();
     });
+    host_.setEnded([this](const TransferResult& result) { transferEnded(result); });
     host_.setPercentShown([this] {
         using namespace viewGeometry;
         repaint(shown(QRect(percentX, percentY, percentCharacters * cellWidth, lineHeight)));
     });
     host_.setTick([this](int id) {
-        if (transfers_)
-            activeTransfer().OnTimer(id);
+        if (keyboard_)
+            keyboard_->step(id);
     });
     host_.setAfterTick([this] {
         if (!afterStop_)
             return;
-        activeTransfer().CancelTransfer();
-        finishReadStep();
+        keyboard_->cancel();
         std::exchange(afterStop_, nullptr)();
     });
 }
 
-// The template only changes when the read ends, many steps later: one undoable step then.
-void CVornView::readFromKeyboard() {
-    EditorSession::PendingStep before = session_.beginStep();
-    if (transfers_)
-        transfers_->ReadFromKB();
-    if (transferActive())
-        readStep_ = std::move(before);
+void CVornView::findKeyboard() {
+    if (keyboard_->detect())
+        session_.keyboardFound();
     update();
     emit stateChanged();
 }
 
-void CVornView::finishReadStep() {
-    if (!readStep_ || transferActive())
+// The template only changes when the read ends, many steps later: one undoable step then.
+void CVornView::readFromKeyboard() {
+    if (!keyboard_ || keyboard_->active())
         return;
-    session_.endStep(*readStep_, commandName(commandIds::readFromKb));
-    readStep_.reset();
+    findKeyboard();
+    keyboard_->startRead();
+    update();
+    emit stateChanged();
 }
 
 void CVornView::writeIntoKeyboard() {
-    if (transfers_)
-        transfers_->WriteIntoKB();
+    if (!keyboard_ || keyboard_->active())
+        return;
+    findKeyboard();
+    const bool valid = session_.selectedKeyIsValid();
+    keyboard_->startWrite(valid ? session_.bytesToWrite() : TemplateImage{}, valid);
     verifyPending_ = verifyAfterWrite_ && transferActive();
     update();
     emit stateChanged();
@@ -125,47 +120,25 @@ void CVornView::stopTransfer(std::function<void()> then) {
         afterStop_ = std::move(then);
         return;
     }
-    if (transfers_)
-        activeTransfer().CancelTransfer();
-    finishReadStep();
+    if (keyboard_)
+        keyboard_->cancel();
     then();
 }
-
-// The read that checks a write: the same keyboard, found again without a search, read into a
-// copy of the template, so the user's template stays as it is.
-struct CVornView::ReadBack {
-    ReadBack(const CVornDoc& original, KeyboardTransports& ports, TransferHost& host,
-             UserMessages& messages, const TemplateImage& written)
-        : doc(original)
-        , document(doc)
-        , editing(original.layout().slotKey()[0])
-        , transfer(ports.usb(), ports.kbio(), document, editing, host, messages)
-        , sent(written) {}
-    bool active() const { return transfer.transferActive(); }
-
-    CVornDoc doc;
-    VornDocTransfer document;
-    EditingFields editing;
-    TransferController transfer;
-    TemplateImage sent;
-};
 
 CVornView::~CVornView() = default;
 
 bool CVornView::transferActive() const {
-    return (transfers_ && transfers_->transferActive()) || (readBack_ && readBack_->active());
+    return keyboard_ && keyboard_->active();
 }
 
+// A read-back that was stopped leaves the keyboard with the whole template.
 bool CVornView::transferStopped() const {
-    return transfers_ && transfers_->outcome() == TransferOutcome::aborted;
+    return keyboard_ && keyboard_->result().end == TransferResult::End::failed &&
+           !keyboard_->result().readBack;
 }
 
 bool CVornView::transferReading() const {
-    return transferActive() && activeTransfer().transferReading();
-}
-
-TransferController& CVornView::activeTransfer() const {
-    return readBack_ && readBack_->active() ? readBack_->transfer : *transfers_;
+    return transferActive() && keyboard_->reading();
 }
 
 void CVornView::setVerifyAfterWrite(bool verify) {
@@ -173,86 +146,58 @@ void CVornView::setVerifyAfterWrite(bool verify) {
     session_.settings().writeInt(verifySection, verifyEntry, verify ? 1 : 0);
 }
 
+void CVornView::transferEnded(const TransferResult& result) {
+    session_.transferEnded(result);
+    // Begun after the write's last step has returned.
+    if (std::exchange(verifyPending_, false) && result.end == TransferResult::End::written)
+        QTimer::singleShot(0, this, [this] { startReadBack(); });
+}
+
 void CVornView::startReadBack() {
-    if (!transfers_ || transfers_->outcome() != TransferOutcome::completed)
-        return;
-    readBack_ = std::make_unique<ReadBack>(session_.doc(), ports_, host_, messages_,
-                                           transfers_->transferBuffer());
-    if (transfers_->portKind() == TransferController::usbPort)
-        readBack_->transfer.StartUSBRead();
-    else
-        readBack_->transfer.StartDriverRead();
+    keyboard_->startReadBack();
     update();
     emit stateChanged();
 }
 
-// A difference is told with the first package that differs; an aborted read has said why.
-void CVornView::finishReadBack() {
-    if (verifyPending_ && transfers_ && !transfers_->transferActive()) {
-        verifyPending_ = false;
-        // Begun after the write's last step has returned.
-        QTimer::singleShot(0, this, [this] { startReadBack(); });
-        return;
-    }
-    if (!readBack_ || readBack_->active())
-        return;
-    std::shared_ptr<ReadBack> done = std::move(readBack_);
-    if (done->transfer.outcome() != TransferOutcome::completed)
-        return;
-    // Told after the read's own status line.
-    QTimer::singleShot(0, this, [this, done] {
-        if (const auto package =
-                TransferController::firstDifferentPackage(done->sent, done->doc.image())) {
-            messages_.showMessage(
-                tr("The keyboard holds other data than was written, first at package %1")
-                    .arg(*package)
-                    .toStdString());
-            return;
-        }
-        messages_.showStatus(verifiedNote, StatusKind::note);
-    });
-}
-
 bool CVornView::connectKeyboard(const KeyboardChoice& choice, std::string& error) {
     // Waits keep the window drawing.
-    if (!ports_.setUp(
+    auto ports = std::make_unique<KeyboardTransports>();
+    if (!ports->setUp(
             choice, [] { return std::make_unique<ResponsiveClock>(); }, error))
         return false;
-    transfers_ = std::make_unique<TransferController>(
-        ports_.usb(), ports_.kbio(), documentTransfer_, editingTransfer_, host_, messages_);
+    keyboard_ = std::make_unique<KeyboardSession>(std::move(ports), host_, messages_);
     return true;
 }
 
 void CVornView::watchKeyboard(std::chrono::milliseconds interval) {
-    if (!transfers_)
+    if (!keyboard_)
         return;
-    watcher_ = std::make_unique<KeyboardWatcher>(ports_.presenceProbe(), interval);
+    watcher_ = std::make_unique<KeyboardWatcher>(keyboard_->transports().presenceProbe(), interval);
     connect(watcher_.get(), &KeyboardWatcher::answered, this, &CVornView::followKeyboard);
     connect(this, &CVornView::stateChanged, watcher_.get(),
             [this] { watcher_->setPaused(transferActive()); });
 }
 
 void CVornView::followKeyboard(bool present) {
-    if (!transfers_ || transferActive() || keyboardPresent_ == present)
+    if (!keyboard_ || transferActive() || keyboardPresent_ == present)
         return;
     keyboardPresent_ = present;
-    ports_.followSimulatedPlugs();
-    transfers_->RefreshPort();
+    keyboard_->transports().followSimulatedPlugs();
+    keyboard_->refreshPort();
     update();
     emit stateChanged();
 }
 
 void CVornView::detectKeyboard() {
-    if (transfers_)
-        transfers_->DetectKeyboard();
+    if (keyboard_ && keyboard_->detect())
+        session_.keyboardFound();
     update();
 }
 
 TransferStatus CVornView::transferStatus() const {
-    if (!transfers_)
+    if (!keyboard_)
         return {};
-    return {transfers_->portName(), transferActive(), activeTransfer().transferReading(),
-            host_.percent()};
+    return {keyboard_->portName(), transferActive(), keyboard_->reading(), host_.percent()};
 }
 
 QImage CVornView::renderScreen(QSize size, double scale) const {
@@ -466,9 +411,7 @@ void CVornView::refuseKeyDuringTransfer() {
 void CVornView::runEditCommand(int commandId) {
     if (transferActive())
         return;
-    EditRepaint repaint = EditRepaint::nothing;
-    session_.recordStep(commandName(commandId), [&] { repaint = keyEdit_.run(commandId); });
-    switch (repaint) {
+    switch (session_.runKeyEdit(keyEdit_, commandId)) {
     case EditRepaint::view: update(); break;
     case EditRepaint::keyTextLine:
         update(shown(LayoutRenderer::rectOf(viewGeometry::keyTextLines)));
@@ -479,8 +422,7 @@ void CVornView::runEditCommand(int commandId) {
 }
 
 bool CVornView::editCommandEnabled(int commandId) const {
-    const int portKind = transfers_ ? transfers_->portKind() : TransferController::noPort;
-    return !transferActive() && keyEdit_.isEnabled(commandId, portKind);
+    return !transferActive() && keyEdit_.isEnabled(commandId, portKind());
 }
 
 void CVornView::undo() {
@@ -503,9 +445,7 @@ void CVornView::cutKey() {
     if (transferActive())
         return;
     copyKey();
-    EditRepaint ignored = EditRepaint::nothing;
-    session_.recordStep(commandName(commandIds::cutKey),
-                        [&] { ignored = keyEdit_.run(commandIds::clearKey); });
+    session_.cutSelectedKey(keyEdit_);
     update();
     emit stateChanged();
 }

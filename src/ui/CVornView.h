@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "editor/EditingStateTransfer.h"
 #include "editor/EditorSession.h"
 #include "editor/KeyEditCommands.h"
 #include "editor/KeySelection.h"
 #include "editor/ViewZoom.h"
-#include "transfer/KeyboardTransports.h"
-#include "transfer/TransferController.h"
-#include "transfer/VornDocTransfer.h"
+#include "transfer/KeyboardSession.h"
 #include "ui/WindowKeyEditDialogs.h"
 #include "ui/WindowTransferHost.h"
 #include "view/LayoutRenderer.h"
@@ -26,8 +23,8 @@ class CKeyCodeOutView;
 class KeyboardWatcher;
 class UserMessages;
 
-// The layout view: draws the editor screen, passes mouse clicks on keys on, and keeps the two
-// transports and the transfer controller for as long as it lives.
+// The layout view: draws the editor screen, passes mouse clicks on keys on, and keeps the
+// keyboard session for as long as it lives.
 class CVornView : public QWidget {
     Q_OBJECT
 public:
@@ -49,7 +46,9 @@ public:
     // The screen as it is drawn now, in an image of at least LayoutRenderer::screenSize.
     QImage renderScreen(QSize size = {}, double scale = 1.0) const;
 
-    TransferController* transfers() { return transfers_.get(); }
+    KeyboardSession* keyboard() { return keyboard_.get(); }
+    // Where the last detection found the keyboard.
+    PortKind portKind() const { return keyboard_ ? keyboard_->portKind() : noPort; }
     // The commands "Read From KB" and "Write Into KB".
     void readFromKeyboard();
     void writeIntoKeyboard();
@@ -125,26 +124,20 @@ private:
     // A rectangle of the screen as the widget shows it now.
     QRect shown(const QRect& screenRect) const;
     void followZoom();
-    // A read that has ended becomes one undoable step.
-    void finishReadStep();
-    // After a write that ended well: the keyboard read back into a copy of the template.
+    // Looks for the keyboard before a transfer; the model is applied again when it is found.
+    void findKeyboard();
+    // The editor session takes the transfer's end; a write that ended well is read back when
+    // Verify After Write is on.
+    void transferEnded(const TransferResult& result);
     void startReadBack();
-    void finishReadBack();
-    TransferController& activeTransfer() const;
 
     EditorSession& session_;
     UserMessages& messages_;
     LayoutRenderer renderer_;
-    KeyboardTransports ports_;
     WindowTransferHost host_;
-    VornDocTransfer documentTransfer_;
-    EditingStateTransfer editingTransfer_;
-    std::unique_ptr<TransferController> transfers_;
+    std::unique_ptr<KeyboardSession> keyboard_;
     std::function<void()> afterStop_; // a stop asked for during a step
-    std::optional<EditorSession::PendingStep> readStep_;
-    struct ReadBack;
-    std::unique_ptr<ReadBack> readBack_;
-    bool verifyPending_ = false; // the running write is to be read back
+    bool verifyPending_ = false;      // the running write is to be read back
     WindowKeyEditDialogs keyEditDialogs_;
     KeyEditCommands keyEdit_;
     CKeyCodeOutView* outputTest_;

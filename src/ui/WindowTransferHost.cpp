@@ -71,6 +71,11 @@ void WindowTransferHost::showPercent(std::string_view text) {
         percentShown_();
 }
 
+void WindowTransferHost::ended(const TransferResult& result) {
+    if (ended_)
+        ended_(result);
+}
+
 void WindowTransferHost::redraw() {
     if (redraw_)
         redraw_();

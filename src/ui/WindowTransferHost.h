@@ -25,6 +25,8 @@ public:
     void setTick(std::function<void(int)> tick) { tick_ = std::move(tick); }
     // Called for every redraw the transfer asks for.
     void setRedraw(std::function<void()> redraw) { redraw_ = std::move(redraw); }
+    // Called with the result of every transfer that ends.
+    void setEnded(std::function<void(const TransferResult&)> ended) { ended_ = std::move(ended); }
     // Called to show the percentage at once.
     void setPercentShown(std::function<void()> shown) { percentShown_ = std::move(shown); }
     void setProgressBar(QProgressBar* bar) { bar_ = bar; }
@@ -39,6 +41,7 @@ public:
     void stepProgress() override;
     void destroyProgress() override;
     void showPercent(std::string_view text) override;
+    void ended(const TransferResult& result) override;
     void redraw() override;
 
     const std::string& percent() const { return percent_; }
@@ -50,6 +53,7 @@ private:
     std::map<int, QTimer*> timers_;
     std::function<void(int)> tick_;
     std::function<void()> redraw_;
+    std::function<void(const TransferResult&)> ended_;
     std::function<void()> percentShown_;
     std::function<void()> afterTick_;
     QProgressBar* bar_ = nullptr;

@@ -163,7 +163,7 @@ TEST_F(Keyboards, VerifyReadsBackAndCatchesWhatTheKeyboardKeptWrong) {
     EXPECT_TRUE(good.err.ends_with("\n100%\nverified\n")) << good.err;
 
     const std::string wrong =
-        "vornctl: the keyboard holds other data than was written, first at package 7\n";
+        "The keyboard holds other data than was written, first at package 7\n";
     for (const char* port : {"usb", "driver"}) {
         const Result r =
             run({"write", tpl, "--simulate", memories[1], "--no-wait", "--verify", "--quiet",
@@ -178,7 +178,7 @@ TEST_F(Keyboards, VerifyReadsBackAndCatchesWhatTheKeyboardKeptWrong) {
                               "2=keep-wrong:63", "--fault", "3=unplug-after:63"});
     EXPECT_EQ(all.status, 1);
     EXPECT_EQ(all.out, "sim:hidraw0\tok verified\n"
-                       "sim:hidraw1\tfailed\tvornctl: the keyboard holds other data than was "
+                       "sim:hidraw1\tfailed\tThe keyboard holds other data than was "
                        "written, first at package 63\n"
                        "sim:hidraw2\tfailed\tThere is no VQ series keyboard connected!\n");
 }

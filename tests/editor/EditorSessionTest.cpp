@@ -435,5 +435,62 @@ TEST(EditorSession, KeyLabelsLiveBesideTheTemplateFile) {
     EXPECT_FALSE(hasLabels(f.session->doc().capLabel()));
 }
 
+// The end of a transfer as the window's keyboard session reports it: a read replaces the
+// template as one step; after any transfer but a read-back the first slot is selected again,
+// caret home, no pending keys, its mode following its text.
+TEST(EditorSession, TransferEndTakesTheReadAndSelectsTheFirstSlot) {
+    SessionFixture f;
+    ASSERT_TRUE(f.session->start(std::nullopt, 2013));
+    const int firstKey = f.session->doc().layout().slotKey()[0];
+    KeyTexts texts;
+    texts[static_cast<std::size_t>(firstKey)] = "[F2]";
+    texts[40] = "milk";
+    TemplateImage read = newTemplateImage(2013);
+    encodeImage(read, texts, 2013);
+    const auto disturb = [&] {
+        EditingState& editing = f.session->editing();
+        editing.selectedSlot = 9;
+        editing.selectedKey = 33;
+        editing.highlightOnly(9);
+        editing.caretIndex = 4;
+        editing.caretColumn = 3;
+        editing.escPending = true;
+        editing.shiftHeld = true;
+        editing.keyIsAscii[static_cast<std::size_t>(firstKey)] = true;
+    };
+    const auto expectFirstSlot = [&] {
+        const EditingState& editing = f.session->editing();
+        EXPECT_EQ(editing.selectedSlot, 0);
+        EXPECT_EQ(editing.selectedKey, firstKey);
+        EXPECT_TRUE(editing.slotHighlight[0]);
+        EXPECT_FALSE(editing.slotHighlight[9]);
+        EXPECT_EQ(editing.caretIndex, 0);
+        EXPECT_EQ(editing.caretColumn, 0);
+        EXPECT_FALSE(editing.escPending);
+        EXPECT_FALSE(editing.shiftHeld);
+    };
+
+    disturb();
+    TransferResult readBack{
+        .end = TransferResult::End::verified, .reading = true, .readBack = true, .image = read};
+    f.session->transferEnded(readBack);
+    EXPECT_EQ(f.session->editing().selectedSlot, 9); // a read-back changes nothing
+    EXPECT_EQ(f.session->doc().keyText()[40], "");
+
+    f.session->transferEnded({.end = TransferResult::End::read, .reading = true, .image = read});
+    expectFirstSlot();
+    EXPECT_EQ(f.session->doc().keyText()[40], "milk");
+    EXPECT_FALSE(f.session->editing().keyIsAscii[static_cast<std::size_t>(firstKey)]);
+    ASSERT_NE(f.session->history().nextUndo(), nullptr);
+    EXPECT_EQ(f.session->history().nextUndo()->name, "Read From KB");
+
+    disturb();
+    f.session->transferEnded({.end = TransferResult::End::failed, .message = "lost"});
+    expectFirstSlot();
+    EXPECT_EQ(f.session->doc().keyText()[40], "milk");
+    ASSERT_TRUE(f.session->undo());
+    EXPECT_EQ(f.session->doc().keyText()[40], "");
+}
+
 } // namespace
 } // namespace vorn::test

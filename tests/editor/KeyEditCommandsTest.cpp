@@ -8,7 +8,7 @@
 #include "editor/KeyEditDialogs.h"
 #include "image/KeyTextChecks.h"
 #include "support/RecordedMessages.h"
-#include "transfer/TransferController.h"
+#include "transfer/PortKind.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -77,9 +77,9 @@ void leaveSpace(CVornDoc& doc, int key, int space) {
     ASSERT_EQ(doc.spaceLeft(), space);
 }
 
-constexpr int usb = TransferController::usbPort;
-constexpr int driver = TransferController::driverPort;
-constexpr int none = TransferController::noPort;
+constexpr int usb = usbPort;
+constexpr int driver = driverPort;
+constexpr int none = noPort;
 
 TEST(KeyEditCommands, EnablingFollowsTextModeAndPort) {
     struct Row {

@@ -60,9 +60,7 @@ struct UndoFixture {
             now += 100ms;
         }
     }
-    void command(int id) {
-        session.recordStep(commandName(id), [&] { keyEdit.run(id); });
-    }
+    void command(int id) { session.runKeyEdit(keyEdit, id); }
     int selectedKey() const { return session.editing().selectedKey; }
     const std::string& text(int key) const { return session.doc().keyText()[key]; }
     std::string undoName() const {
@@ -170,11 +168,9 @@ TEST(Undo, EveryKindOfStepGoesBackAndForthExactly) {
         {"Clear Current Key", [&] { f.command(commandIds::clearKey); }},
         {"Config KB Properties",
          [&] {
-             f.session.recordStep("Config KB Properties", [&] {
-                 auto properties =
-                     KeyboardProperties::load(f.session.doc().image(), ModelGroup::cardReader, 0);
+             f.session.editKeyboardProperties(0, [](KeyboardProperties properties) {
                  properties.beepOnKey = !properties.beepOnKey;
-                 f.session.doc().storeKeyboardProperties(properties);
+                 return std::optional<KeyboardProperties>(properties);
              });
          }},
         {"Import Text Data", [&] { f.session.importTextData(); }},

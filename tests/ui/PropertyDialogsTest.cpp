@@ -441,6 +441,23 @@ TEST_F(PropertyCommandsTest, EnabledByModelAndNotDuringATransfer) {
     }
 }
 
+// The dialogs as the editor session runs them: shown with the template's properties, applied
+// on OK.
+bool runKeyboardProperties(CVornDoc& doc, EditingState& editing, int portKind, QWidget* parent) {
+    const auto accepted = askKeyboardProperties(loadKeyboardProperties(doc, portKind), parent);
+    if (accepted)
+        applyKeyboardProperties(*accepted, doc, editing);
+    return accepted.has_value();
+}
+
+bool runCardReaderProperties(CVornDoc& doc, UserMessages& messages, QWidget* parent) {
+    const auto accepted =
+        askCardReaderProperties(CardReaderProperties::load(doc.image()), messages, parent);
+    if (accepted)
+        applyCardReaderProperties(*accepted, doc);
+    return accepted.has_value();
+}
+
 TEST_F(PropertyCommandsTest, KeyboardPropertiesOkStoresMarksModifiedAndPutsTheCaretHome) {
     const auto doc = makeDoc(2014);
     setImageBits(*doc, offsets::optionFlags, 0x20);

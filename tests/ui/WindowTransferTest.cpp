@@ -167,11 +167,11 @@ TEST(WindowTransfer, LiveDetectionFollowsThePlugs) {
     };
     TestFolder::write(marker, "");
     ASSERT_TRUE(portNameBecomes("No"));
-    EXPECT_EQ(view.transfers()->portKind(), TransferController::noPort);
+    EXPECT_EQ(view.portKind(), noPort);
     ASSERT_TRUE(f.session->newDocument());
     std::filesystem::remove(marker);
     ASSERT_TRUE(portNameBecomes("USB"));
-    EXPECT_EQ(view.transfers()->portKind(), TransferController::usbPort);
+    EXPECT_EQ(view.portKind(), usbPort);
     EXPECT_TRUE(f.messages.messages.empty());
     f.runTransfer(commandIds::writeIntoKb); // and the keyboard works
     EXPECT_TRUE(f.messages.messages.empty());

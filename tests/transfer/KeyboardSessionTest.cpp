@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The read and write transfers on the simulated keyboard, behind USB or the driver, with a
-// host that records every timer, progress and message request and ticks without waiting.
-#include "transfer/TransferController.h"
+// host that records every timer, progress, end and message request and ticks without waiting.
+#include "transfer/KeyboardSession.h"
 
 #include "document/SettingsStore.h"
 #include "document/UserMessages.h"
+#include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"
 #include "image/KeyTextEncoder.h"
 #include "simulator/SimulatedDriver.h"
@@ -12,8 +13,6 @@
 #include "support/DeviceFakes.h"
 #include "support/TestFolder.h"
 #include "transfer/DetectionMessage.h"
-#include "transfer/EditingFields.h"
-#include "transfer/VornDocTransfer.h"
 
 #include <algorithm>
 #include <functional>
@@ -46,6 +45,12 @@ public:
     void stepProgress() override { ++position; }
     void destroyProgress() override { log.push_back("destroy"); }
     void showPercent(std::string_view text) override { percents.emplace_back(text); }
+    void ended(const TransferResult& result) override {
+        log.push_back("ended");
+        results.push_back(result);
+        if (onEnded)
+            onEnded(result);
+    }
     void redraw() override { ++redraws; }
     void showMessage(std::string_view text) override {
         log.push_back("message");
@@ -63,19 +68,11 @@ public:
     std::vector<std::string> log;
     std::vector<std::string> messages;
     std::vector<std::string> percents;
+    std::vector<TransferResult> results;
+    std::function<void(const TransferResult&)> onEnded;
     int timer = 0;
     int position = 0;
     int redraws = 0;
-};
-
-class CountingDocument : public VornDocTransfer {
-public:
-    using VornDocTransfer::VornDocTransfer;
-    void applyModel() override {
-        ++applied;
-        VornDocTransfer::applyModel();
-    }
-    int applied = 0;
 };
 
 // A template with a few keys set, and its image.
@@ -106,8 +103,9 @@ std::string driverError(std::string_view head, int package) {
 const std::string readError = "Data Read Error, Count=";
 const std::string writeError = "Error in writing data, Count=";
 
-// One editor's worth of transfer: document, editing state, both transports on one simulated
-// keyboard that sits either behind USB (no driver installed) or behind the driver (no USB).
+// One keyboard session with a document to write from and read into, as its callers use it,
+// both transports on one simulated keyboard that sits either behind USB (no driver installed)
+// or behind the driver (no USB).
 class Rig {
 public:
     explicit Rig(Port port)
@@ -115,22 +113,34 @@ public:
                                      : std::vector<SimulatedInterface>{}) {
         driver.setInstalled(port == Port::driver);
         doc.onNewDocument();
+        selectedKey = doc.layout().slotKey()[0];
+        host.onEnded = [this](const TransferResult& result) {
+            if (result.end == TransferResult::End::read)
+                doc.takeImage(result.image);
+        };
     }
 
     KeyboardFaults& faults() { return keyboard.firmware().faults(); }
     const TemplateImage& memory() { return keyboard.firmware().memory(); }
 
+    // Read From KB and Write Into KB as the editor runs them; a transfer that runs refuses.
     void command(Direction direction) {
+        if (transfer.active())
+            return;
+        if (transfer.detect())
+            ++found;
         if (direction == Direction::read)
-            transfer.ReadFromKB();
+            transfer.startRead();
         else
-            transfer.WriteIntoKB();
+            transfer.startWrite(
+                doc.encodeKeyTexts(),
+                isValidKeyText(doc.keyText()[static_cast<std::size_t>(selectedKey)]));
     }
     // Ticks the running timer until the host stops it; the number of ticks.
     int runTicks() {
         int ticks = 0;
         while (host.timer != 0 && ticks < 10000) {
-            EXPECT_TRUE(transfer.OnTimer(host.timer));
+            EXPECT_TRUE(transfer.step(host.timer));
             ++ticks;
         }
         return ticks;
@@ -150,14 +160,15 @@ public:
     SettingsStore settings;
     RecordingHost host;
     CVornDoc doc{settings, host, DocumentPlaces{}, 2013};
-    CountingDocument document{doc};
-    EditingFields editing;
+    int selectedKey = 0;
+    int found = 0; // detections that found the keyboard
     SimulatedKeyboard keyboard;
     test::FakeClock clock;
-    CUSBport usb{keyboard, clock};
     SimulatedDriver driver{keyboard.firmware()};
-    CKBIO kbio{driver};
-    TransferController transfer{usb, kbio, document, editing, host, host};
+    KeyboardSession transfer{KeyboardTransports::over(std::make_unique<CUSBport>(keyboard, clock),
+                                                      std::make_unique<CKBIO>(driver)),
+                             host, host};
+    CUSBport& usb = transfer.transports().usb();
 };
 
 class BothPorts : public ::testing::TestWithParam<Port> {};
@@ -171,7 +182,7 @@ TEST_P(BothPorts, WriteThenReadGivesTheEncodedImageBack) {
     const bool usb = GetParam() == Port::usb;
     rig.setDocumentTexts(sampleTexts());
     EXPECT_EQ(rig.run(Direction::write), 64);
-    EXPECT_EQ(rig.transfer.outcome(), TransferOutcome::completed);
+    EXPECT_EQ(rig.transfer.result().end, TransferResult::End::written);
     EXPECT_TRUE(rig.host.logged(usb ? "start 2 280" : "start 4 200"));
     EXPECT_EQ(rig.memory(), encoded(sampleTexts()));
     EXPECT_EQ(rig.driver.endWrites(), usb ? 0 : 1);
@@ -181,10 +192,10 @@ TEST_P(BothPorts, WriteThenReadGivesTheEncodedImageBack) {
     Rig reader(GetParam());
     reader.keyboard.firmware().setMemory(rig.memory());
     EXPECT_EQ(reader.run(Direction::read), 64);
-    EXPECT_EQ(reader.transfer.outcome(), TransferOutcome::completed);
+    EXPECT_EQ(reader.transfer.result().end, TransferResult::End::read);
     EXPECT_TRUE(reader.host.logged(usb ? "start 1 250" : "start 3 200"));
     EXPECT_EQ(reader.doc.image(), encoded(sampleTexts()));
-    EXPECT_EQ(reader.transfer.transferBuffer(), reader.doc.image());
+    EXPECT_EQ(reader.transfer.result().image, reader.doc.image());
     EXPECT_EQ(reader.doc.keyText(), sampleTexts());
     EXPECT_EQ(reader.usb.isOpen(), false);
     EXPECT_EQ(reader.keyboard.openHandles(), 0u);
@@ -195,12 +206,12 @@ TEST_P(BothPorts, ProgressAndPercentageForEveryPackage) {
     Rig rig(GetParam());
     rig.command(Direction::read);
     EXPECT_TRUE(rig.host.logged("progress 1 64"));
-    EXPECT_TRUE(rig.transfer.transferActive());
-    EXPECT_TRUE(rig.transfer.transferReading());
+    EXPECT_TRUE(rig.transfer.active());
+    EXPECT_TRUE(rig.transfer.reading());
     EXPECT_FALSE(rig.transfer.readEnabled());
     EXPECT_FALSE(rig.transfer.writeEnabled());
     rig.command(Direction::write); // disabled while the read runs
-    EXPECT_TRUE(rig.transfer.transferReading());
+    EXPECT_TRUE(rig.transfer.reading());
     rig.runTicks();
     ASSERT_EQ(rig.host.percents.size(), 64u);
     EXPECT_EQ(rig.host.percents[0], "1%");
@@ -210,16 +221,16 @@ TEST_P(BothPorts, ProgressAndPercentageForEveryPackage) {
     EXPECT_TRUE(rig.host.logged("destroy"));
     EXPECT_TRUE(rig.transfer.readEnabled());
     EXPECT_TRUE(rig.transfer.writeEnabled());
-    EXPECT_FALSE(rig.transfer.transferActive());
+    EXPECT_FALSE(rig.transfer.active());
     EXPECT_EQ(rig.transfer.packageNo(), 64);
 }
 
 TEST(TransferPercent, TruncatedPercentOfThePackagesDone) {
-    EXPECT_EQ(TransferController::transferPercent(0), "1%");
-    EXPECT_EQ(TransferController::transferPercent(1), "3%");
-    EXPECT_EQ(TransferController::transferPercent(31), "50%");
-    EXPECT_EQ(TransferController::transferPercent(62), "98%");
-    EXPECT_EQ(TransferController::transferPercent(63), "100%");
+    EXPECT_EQ(KeyboardSession::transferPercent(0), "1%");
+    EXPECT_EQ(KeyboardSession::transferPercent(1), "3%");
+    EXPECT_EQ(KeyboardSession::transferPercent(31), "50%");
+    EXPECT_EQ(KeyboardSession::transferPercent(62), "98%");
+    EXPECT_EQ(KeyboardSession::transferPercent(63), "100%");
 }
 
 TEST(CompleteRead, FlagsFollowTheReadKeyTexts) {
@@ -237,28 +248,54 @@ TEST(CompleteRead, FlagsFollowTheReadKeyTexts) {
     EXPECT_EQ(rig.doc.keyText()[3], "");
 }
 
-TEST(ViewStateReset, SelectionCaretAndModesAfterATransfer) {
+// The host hears of every end once, before the redraw, with what the transfer gave.
+TEST(TransferEnd, ResultSaysWhatEndedAndWhatItGave) {
     Rig rig(Port::usb);
-    KeyTexts texts = sampleTexts();
-    const int firstKey = rig.doc.layout().slotKey()[0];
-    texts[firstKey] = "[F2]";
-    rig.keyboard.firmware().setMemory(encoded(texts));
-    rig.editing.setSelection(9, 33);
-    rig.editing.highlightOnly(9);
-    rig.editing.setCaret(4, 3);
-    rig.editing.setEscPending(true);
-    rig.editing.setShiftHeld(true);
-    rig.editing.keyIsAscii[firstKey] = true;
+    rig.setDocumentTexts(sampleTexts());
+    rig.run(Direction::write);
+    ASSERT_EQ(rig.host.results.size(), 1u);
+    const TransferResult& written = rig.host.results[0];
+    EXPECT_EQ(written.end, TransferResult::End::written);
+    EXPECT_FALSE(written.reading);
+    EXPECT_EQ(written.image, encoded(sampleTexts()));
+    rig.keyboard.firmware().faults().readFailures = {{9, 5}};
     rig.run(Direction::read);
-    EXPECT_EQ(rig.editing.selectedSlot, 0);
-    EXPECT_EQ(rig.editing.currentKey, firstKey);
-    EXPECT_EQ(rig.editing.highlightedSlot, 0);
-    EXPECT_EQ(rig.editing.caretIndex, 0);
-    EXPECT_EQ(rig.editing.caretColumn, 0);
-    EXPECT_FALSE(rig.editing.escPending);
-    EXPECT_FALSE(rig.editing.shiftHeld);
-    EXPECT_EQ(rig.editing.keyIsAscii[firstKey], isAsciiText("[F2]"));
-    EXPECT_GE(rig.host.redraws, 1);
+    ASSERT_EQ(rig.host.results.size(), 2u);
+    const TransferResult& failed = rig.host.results[1];
+    EXPECT_EQ(failed.end, TransferResult::End::failed);
+    EXPECT_TRUE(failed.reading);
+    EXPECT_EQ(failed.package, 9);
+    EXPECT_EQ(failed.message, usbError(readError, 9));
+    EXPECT_EQ(failed.image, TemplateImage{}); // a partial read gives nothing
+    EXPECT_LT(rig.host.indexOf("ended"), rig.host.indexOf("message"));
+}
+
+// A write's read-back: the same keyboard, no new search, compared with the bytes sent.
+TEST_P(BothPorts, ReadBackComparesWithTheBytesSent) {
+    for (const bool keepsWrong : {false, true}) {
+        Rig rig(GetParam());
+        EXPECT_FALSE(rig.transfer.startReadBack()); // nothing written yet
+        rig.setDocumentTexts(sampleTexts());
+        if (keepsWrong)
+            rig.faults().keptWrong = {5};
+        rig.run(Direction::write);
+        ASSERT_TRUE(rig.transfer.startReadBack());
+        EXPECT_TRUE(rig.transfer.reading());
+        rig.runTicks();
+        const TransferResult& result = rig.transfer.result();
+        EXPECT_TRUE(result.readBack);
+        EXPECT_EQ(rig.doc.keyText(), sampleTexts()); // nothing read into the document
+        if (keepsWrong) {
+            EXPECT_EQ(result.end, TransferResult::End::failed);
+            EXPECT_EQ(result.package, 5);
+            EXPECT_EQ(rig.host.messages,
+                      std::vector<std::string>{
+                          "The keyboard holds other data than was written, first at package 5"});
+        } else {
+            EXPECT_EQ(result.end, TransferResult::End::verified);
+            EXPECT_TRUE(rig.host.messages.empty());
+        }
+    }
 }
 
 // Every row of the failure table that retries reach, and each budget at its edges.
@@ -283,17 +320,17 @@ TEST_P(RetryBudgets, AbortOrCompleteWithTheMessage) {
     rig.run(c.direction);
     if (c.message.empty()) {
         EXPECT_TRUE(rig.host.messages.empty());
-        EXPECT_EQ(rig.transfer.outcome(), TransferOutcome::completed);
+        EXPECT_TRUE(rig.transfer.result().completed());
         return;
     }
     ASSERT_EQ(rig.host.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(rig.transfer.outcome(), TransferOutcome::aborted);
+    EXPECT_EQ(rig.transfer.result().end, TransferResult::End::failed);
     const int timer = (c.port == Port::usb ? 1 : 3) + (c.direction == Direction::write ? 1 : 0);
     EXPECT_LT(rig.host.indexOf("stop " + std::to_string(timer)), rig.host.indexOf("message"));
     EXPECT_TRUE(rig.host.logged("destroy"));
     EXPECT_TRUE(rig.transfer.readEnabled());
     EXPECT_TRUE(rig.transfer.writeEnabled());
-    EXPECT_FALSE(rig.transfer.transferActive());
+    EXPECT_FALSE(rig.transfer.active());
     EXPECT_FALSE(rig.usb.isOpen());
     if (c.port == Port::driver && c.direction == Direction::write) {
         EXPECT_EQ(rig.driver.endWrites(), 1);
@@ -396,13 +433,13 @@ TEST(AbortedRead, LeavesTheDocumentAsItWas) {
         rig.keyboard.firmware().setMemory(other);
         rig.faults().readFailures = {{40, 5}};
         rig.run(Direction::read);
-        EXPECT_EQ(rig.transfer.outcome(), TransferOutcome::aborted);
+        EXPECT_EQ(rig.transfer.result().end, TransferResult::End::failed);
         EXPECT_EQ(rig.host.messages.size(), 1u);
         EXPECT_EQ(rig.doc.image(), before.image());
         EXPECT_EQ(rig.doc.keyText(), before.keyText());
         EXPECT_EQ(rig.doc.keyBlank(), before.keyBlank());
         EXPECT_EQ(rig.doc.keyDefined(), before.keyDefined());
-        EXPECT_EQ(rig.editing.highlightedSlot, 0); // the view state is reset all the same
+        EXPECT_EQ(rig.transfer.result().image, TemplateImage{});
         EXPECT_TRUE(rig.transfer.readEnabled());
     }
 }
@@ -411,11 +448,11 @@ TEST(UsbWrite, UnacknowledgedPackageIsSentAgainWithoutLoweringTheRetries) {
     Rig rig(Port::usb);
     rig.faults().ackFailures = {{0, 2}};
     rig.command(Direction::write);
-    rig.transfer.OnTimer(2);
+    rig.transfer.step(2);
     EXPECT_EQ(rig.transfer.packageNo(), 0);
     EXPECT_EQ(rig.transfer.retriesLeft(), 3);
-    rig.transfer.OnTimer(2);
-    rig.transfer.OnTimer(2);
+    rig.transfer.step(2);
+    rig.transfer.step(2);
     EXPECT_EQ(rig.transfer.packageNo(), 1);
     EXPECT_EQ(rig.transfer.retriesLeft(), 3);
     // Each written package waits 250 ms for its acknowledgement, after the two probes.
@@ -426,17 +463,15 @@ TEST(Detection, UsbFirstThenTheDriverThenTheMessage) {
     Rig usb(Port::usb);
     EXPECT_EQ(usb.transfer.portKind(), -1);
     EXPECT_EQ(usb.transfer.portName(), "No");
-    EXPECT_TRUE(usb.transfer.DetectKeyboard());
+    EXPECT_TRUE(usb.transfer.detect());
     EXPECT_EQ(usb.transfer.portKind(), 5);
     EXPECT_EQ(usb.transfer.portName(), "USB");
     EXPECT_EQ(usb.driver.statusRequests(), 0);
-    EXPECT_EQ(usb.document.applied, 1);
 
     Rig driver(Port::driver);
-    EXPECT_TRUE(driver.transfer.DetectKeyboard());
+    EXPECT_TRUE(driver.transfer.detect());
     EXPECT_EQ(driver.transfer.portKind(), 0);
     EXPECT_EQ(driver.transfer.portName(), "PS2");
-    EXPECT_EQ(driver.document.applied, 1);
 
     for (const Port port : {Port::usb, Port::driver}) {
         for (const Direction direction : {Direction::read, Direction::write}) {
@@ -446,7 +481,7 @@ TEST(Detection, UsbFirstThenTheDriverThenTheMessage) {
             EXPECT_EQ(none.host.messages, std::vector<std::string>{std::string(noKeyboardMessage)});
             EXPECT_EQ(none.transfer.portKind(), -1);
             EXPECT_EQ(none.transfer.portName(), "No");
-            EXPECT_EQ(none.document.applied, 0);
+            EXPECT_EQ(none.found, 0);
             EXPECT_EQ(none.host.timer, 0);
             EXPECT_TRUE(none.transfer.readEnabled());
         }
@@ -462,25 +497,28 @@ TEST(Detection, FailedSecondDetectionEndsWithoutAMessage) {
     EXPECT_FALSE(driver.host.logged("progress 1 64"));
 
     Rig usb(Port::usb);
-    ASSERT_TRUE(usb.transfer.DetectKeyboard());
+    ASSERT_TRUE(usb.transfer.detect());
     usb.faults().readFailures = {{0, 1}}; // the second detection's probe
-    EXPECT_FALSE(usb.transfer.DetectUSBKeyboard());
+    EXPECT_FALSE(usb.transfer.detectUsb());
     EXPECT_EQ(usb.transfer.portName(), "No");
     EXPECT_EQ(usb.transfer.portKind(), 5);
 }
 
+// Gone between the detection and the start: the second look finds nothing, nothing starts,
+// and nothing more is said.
 TEST(StartChecks, UsbDeviceGoneAtTheStart) {
     for (const Direction direction : {Direction::read, Direction::write}) {
         Rig rig(Port::usb);
-        ASSERT_TRUE(rig.transfer.DetectKeyboard());
+        ASSERT_TRUE(rig.transfer.detect());
         rig.keyboard.firmware().unplug();
-        if (direction == Direction::read)
-            rig.transfer.StartUSBRead();
-        else
-            rig.transfer.StartUSBWrite();
-        EXPECT_EQ(rig.host.messages, std::vector<std::string>{std::string(noKeyboardMessage)});
+        const bool started = direction == Direction::read
+                                 ? rig.transfer.startRead()
+                                 : rig.transfer.startWrite(rig.doc.encodeKeyTexts());
+        EXPECT_FALSE(started);
+        EXPECT_TRUE(rig.host.messages.empty());
         EXPECT_EQ(rig.host.timer, 0);
-        EXPECT_FALSE(rig.transfer.transferActive());
+        EXPECT_FALSE(rig.transfer.active());
+        EXPECT_EQ(rig.transfer.portName(), "No");
     }
 }
 
@@ -528,7 +566,7 @@ TEST(StartChecks, InvalidSelectedKeySendsNothing) {
         const TemplateImage memory = rig.memory();
         rig.setDocumentTexts(sampleTexts());
         rig.doc.setKeyText(12, "[F1"); // valid in neither mode
-        rig.editing.currentKey = 12;
+        rig.selectedKey = 12;
         rig.command(Direction::write);
         EXPECT_EQ(rig.host.messages,
                   std::vector<std::string>{"Wrong function word or scan code word!!"});
@@ -542,9 +580,9 @@ TEST(StartChecks, InvalidSelectedKeySendsNothing) {
 
 TEST(OnTimer, OtherTimerIdsAreNotHandled) {
     Rig rig(Port::usb);
-    EXPECT_FALSE(rig.transfer.OnTimer(0));
-    EXPECT_FALSE(rig.transfer.OnTimer(5));
-    EXPECT_TRUE(rig.transfer.OnTimer(1)); // a transfer id, but none runs: nothing happens
+    EXPECT_FALSE(rig.transfer.step(0));
+    EXPECT_FALSE(rig.transfer.step(5));
+    EXPECT_TRUE(rig.transfer.step(1)); // a transfer id, but none runs: nothing happens
     EXPECT_EQ(rig.transfer.packageNo(), 0);
 }
 
@@ -562,11 +600,11 @@ TEST_P(BothPorts, CancelledTransferEndsCleanly) {
         rig.setDocumentTexts(sampleTexts());
         rig.command(direction);
         for (int tick = 0; tick < 10; ++tick)
-            ASSERT_TRUE(rig.transfer.OnTimer(rig.host.timer));
-        rig.transfer.CancelTransfer();
-        EXPECT_FALSE(rig.transfer.transferActive());
+            ASSERT_TRUE(rig.transfer.step(rig.host.timer));
+        rig.transfer.cancel();
+        EXPECT_FALSE(rig.transfer.active());
         EXPECT_EQ(rig.host.timer, 0);
-        EXPECT_EQ(rig.transfer.outcome(), TransferOutcome::aborted);
+        EXPECT_EQ(rig.transfer.result().end, TransferResult::End::failed);
         EXPECT_TRUE(rig.host.logged("destroy"));
         EXPECT_FALSE(rig.usb.isOpen());
         EXPECT_EQ(rig.keyboard.openHandles(), 0u);
@@ -574,7 +612,7 @@ TEST_P(BothPorts, CancelledTransferEndsCleanly) {
         EXPECT_EQ(rig.driver.endWrites(), driverWrite ? 1 : 0);
         EXPECT_EQ(rig.doc.keyText(), sampleTexts());
         EXPECT_TRUE(rig.host.messages.empty());
-        rig.transfer.CancelTransfer(); // nothing running: nothing happens
+        rig.transfer.cancel(); // nothing running: nothing happens
         EXPECT_EQ(rig.driver.endWrites(), driverWrite ? 1 : 0);
     }
 }
