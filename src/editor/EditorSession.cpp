@@ -24,13 +24,13 @@ std::string fileNameOf(const std::string& path) {
 } // namespace
 
 EditorSession::EditorSession(SettingsStore& settings, UserMessages& messages,
-                             EditorDialogs& dialogs, DocumentPlaces places, UndoHistory::Clock now)
+                             EditorDialogs& dialogs, DocumentPlaces places, Clock& clock)
     : settings_(settings)
     , messages_(messages)
     , dialogs_(dialogs)
     , doc_(settings, messages, std::move(places))
     , selection_(doc_, editing_, messages)
-    , history_(std::move(now))
+    , history_(clock)
     , recent_(settings) {}
 
 std::string EditorSession::saveName() const {

@@ -3,7 +3,7 @@
 #include "device/CKBIO.h"
 #include "device/CUSBport.h"
 #include "device/DeviceFileChannel.h"
-#include "device/InstantClock.h"
+#include "base/InstantClock.h"
 #include "simulator/SimulatedDriver.h"
 #include "simulator/SimulatedKeyboard.h"
 
