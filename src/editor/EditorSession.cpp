@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorSession.h"
 
+#include "base/CodePage437.h"
 #include "document/KeyCapLabels.h"
 #include "document/KeyboardModels.h"
 #include "document/Translation.h"
@@ -242,7 +243,7 @@ Repaint EditorSession::keyUp(const KeyEvent& key) {
 // is one step.
 Repaint EditorSession::typing(const std::function<Repaint()>& event) {
     const int typedKey = editing_.selectedKey;
-    const std::string caption = selectedCaption();
+    const std::string caption = oemToUtf8(selectedCaption());
     const PendingStep pending = beginStep();
     const Repaint repaint = event();
     UndoStep step =
@@ -338,8 +339,9 @@ bool EditorSession::setSelectedKeyLabel(std::string typed) {
     }
     if (label == selectedKeyLabel())
         return false;
-    recordStep(fillIn(translateText("vorn::EditorSession", "Label of %1"), {selectedCaption()}),
-               [&] { doc_.setCapLabel(editing_.selectedKey, label); });
+    recordStep(
+        fillIn(translateText("vorn::EditorSession", "Label of %1"), {oemToUtf8(selectedCaption())}),
+        [&] { doc_.setCapLabel(editing_.selectedKey, label); });
     return true;
 }
 

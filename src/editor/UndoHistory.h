@@ -24,7 +24,7 @@ struct SessionFile {
 
 // One undoable step: its name for the menu's prompt and what it changed.
 struct UndoStep {
-    std::string name;
+    std::string name; // UTF-8, a caption in it decoded from code page 437
     TemplateChange change;
     SessionFile before;
     SessionFile after;
