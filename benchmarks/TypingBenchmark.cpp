@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One typed key on the largest model with a full template: the selection and typing rules'
 // share of a key event, from the event to the state the view repaints from.
+#include "base/Clock.h"
 #include "document/SettingsStore.h"
 #include "document/UserMessages.h"
 #include "document/VornDoc.h"
@@ -58,15 +59,24 @@ public:
     }
 };
 
+// Moves 3 s at every look.
+class SteppingClock : public vorn::Clock {
+public:
+    void wait(std::chrono::milliseconds duration) override { at_ += duration; }
+    TimePoint now() override { return at_ += std::chrono::seconds(3); }
+
+private:
+    TimePoint at_{};
+};
+
 // A session on the largest model with every key filled, whose clock moves 3 s at every look:
 // each typed key is an undo step of its own.
 struct FilledSession {
     vorn::SettingsStore settings;
     SilentMessages messages;
     NoDialogs dialogs;
-    std::chrono::steady_clock::time_point now{};
-    vorn::EditorSession session{settings, messages, dialogs, vorn::DocumentPlaces{},
-                                [this] { return now += std::chrono::seconds(3); }};
+    SteppingClock clock;
+    vorn::EditorSession session{settings, messages, dialogs, vorn::DocumentPlaces{}, clock};
 
     FilledSession() {
         session.start(std::nullopt, 2018);

@@ -3,7 +3,7 @@
 
 #include "cli/ProgressBoard.h"
 #include "cli/TickPacer.h"
-#include "device/SystemClock.h"
+#include "base/SystemClock.h"
 
 #include <memory>
 #include <sstream>

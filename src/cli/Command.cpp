@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Command.h"
 
+#include "base/SharedOptions.h"
 #include "cli/FileAccess.h"
 #include "cli/Vornctl.h"
 #include "document/Files.h"
@@ -8,7 +9,6 @@
 #include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"
 
-#include <charconv>
 #include <ostream>
 
 namespace vorn::cli {
@@ -17,12 +17,7 @@ std::optional<int> commandModel(const CommandLine& line) {
     const auto text = line.value("--model");
     if (!text)
         return CVornDoc::storedModelId(SettingsStore{});
-    int id = 0;
-    const char* end = text->data() + text->size();
-    const auto [ptr, ec] = std::from_chars(text->data(), end, id);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return id;
+    return modelIdOption(*text);
 }
 
 int usageError(Io& io, std::string_view command, const std::string& message) {

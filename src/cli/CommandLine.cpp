@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "base/ArgumentReader.h"
+
 namespace vorn::cli {
 
 std::optional<std::string> CommandLine::value(const std::string& option) const {
@@ -20,34 +22,23 @@ std::optional<CommandLine> parseCommandLine(std::span<const std::string> args,
                                             const std::set<std::string>& flagOptions,
                                             std::string& error) {
     CommandLine line;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            line.positionals.push_back(arg);
-            continue;
-        }
-        if (arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        std::string name = arg;
-        std::optional<std::string> inlineValue;
-        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string::npos) {
-            name = arg.substr(0, eq);
-            inlineValue = arg.substr(eq + 1);
-        }
-        if (flagOptions.count(name) && !inlineValue) {
+    ArgumentReader reader(args);
+    while (auto argument = reader.next()) {
+        const std::string& name = argument->name;
+        if (argument->positional) {
+            line.positionals.push_back(name);
+        } else if (flagOptions.count(name) && !argument->attached) {
             line.flags.insert(name);
         } else if (valueOptions.count(name)) {
-            if (!inlineValue && i + 1 >= args.size()) {
+            const std::optional<std::string> value = reader.value(*argument);
+            if (!value) {
                 error = "option " + name + " needs a value";
                 return std::nullopt;
             }
-            line.values[name] = inlineValue ? *inlineValue : args[++i];
-            line.repeated[name].push_back(line.values[name]);
+            line.values[name] = *value;
+            line.repeated[name].push_back(*value);
         } else {
-            error = "unknown option " + arg;
+            error = "unknown option " + argument->given;
             return std::nullopt;
         }
     }

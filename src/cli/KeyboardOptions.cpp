@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/KeyboardOptions.h"
 
-#include "device/SystemClock.h"
+#include "base/SystemClock.h"
 
 #include <ostream>
 

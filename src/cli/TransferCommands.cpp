@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands that move a template between a file and a keyboard: read, write.
+#include "base/SharedOptions.h"
+#include "base/SystemClock.h"
 #include "cli/AllKeyboards.h"
 #include "cli/Command.h"
 #include "cli/KeyboardOptions.h"
 #include "cli/KeyboardTransfer.h"
 #include "cli/TransferConsole.h"
 #include "cli/Vornctl.h"
-#include "device/SystemClock.h"
 #include "document/Files.h"
 #include "document/SettingsStore.h"
 #include "document/StreamMessages.h"
@@ -47,12 +48,13 @@ std::optional<int> readSettings(const CommandLine& line, Io& io, std::string_vie
     for (const std::string option : {"--no-wait", "--no-lock-wait", "--simulate-port", "--fault"})
         if (simulated == 0 && (line.has(option) || line.value(option)))
             return usageError(io, command, option + " needs --simulate");
-    const std::string port = line.value("--simulate-port").value_or("usb");
-    if (port != "usb" && port != "driver")
-        return usageError(io, command, "--simulate-port takes usb or driver");
+    const std::optional<bool> driverPort =
+        driverPortOption(line.value("--simulate-port").value_or("usb"));
+    if (!driverPort)
+        return usageError(io, command, std::string(driverPortError));
     if (line.has("--all") && line.value("--device"))
         return usageError(io, command, "--all and --device cannot be given together");
-    if (port == "driver" && (simulated > 1 || line.has("--all") || line.value("--device")))
+    if (*driverPort && (simulated > 1 || line.has("--all") || line.value("--device")))
         return usageError(io, command,
                           "--simulate-port driver takes one --simulate and neither --all nor "
                           "--device, which reach keyboards over USB");
@@ -62,9 +64,9 @@ std::optional<int> readSettings(const CommandLine& line, Io& io, std::string_vie
         if (!addFaultOption(fault, faults, error))
             return usageError(io, command, error);
     settings.pace = !line.has("--no-wait");
-    settings.keyboards = keyboardChoice(line, {.driverPort = port == "driver",
-                                               .simulatedWaits = settings.pace,
-                                               .faults = std::move(faults)});
+    settings.keyboards = keyboardChoice(
+        line,
+        {.driverPort = *driverPort, .simulatedWaits = settings.pace, .faults = std::move(faults)});
     if (line.has("--quiet"))
         settings.style = ProgressStyle::none;
     else if (!line.has("--trace") && errIsTerminal(io))

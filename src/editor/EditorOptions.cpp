@@ -1,20 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorOptions.h"
 
+#include "base/ArgumentReader.h"
+#include "base/SharedOptions.h"
 #include "document/KeyboardModels.h"
 
 #include <charconv>
-#include <utility>
 
 namespace vorn {
 
 namespace {
 
 std::optional<int> modelIdOf(const std::string& text) {
-    int id = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, id);
-    if (ec != std::errc() || ptr != end || !isKnownModel(id))
+    const std::optional<int> id = modelIdOption(text);
+    if (!id || !isKnownModel(*id))
         return std::nullopt;
     return id;
 }
@@ -28,6 +27,76 @@ std::optional<double> scaleOf(const std::string& text) {
     return scale;
 }
 
+// The line's arguments in order, up to the first usage error.
+class EditorLine {
+public:
+    EditorLine(const std::vector<std::string>& arguments, EditorOptions& options)
+        : reader_(arguments)
+        , options_(options) {}
+
+    void read() {
+        while (options_.error.empty()) {
+            auto argument = reader_.next();
+            if (!argument)
+                return;
+            if (argument->positional)
+                take(argument->name);
+            else
+                option(*argument);
+        }
+    }
+    std::optional<std::string> port;
+    std::optional<double> scale;
+
+private:
+    std::optional<std::string> value(ArgumentReader::Argument& option) {
+        auto text = reader_.value(option);
+        if (!text)
+            options_.error = option.name + " needs a value";
+        return text;
+    }
+    void take(const std::string& file) {
+        if (options_.file)
+            options_.error = "only one FILE can be opened";
+        else
+            options_.file = file;
+    }
+    void option(ArgumentReader::Argument& argument) {
+        const std::string& name = argument.name;
+        if (argument.attached && (name == "--help" || name == "--version")) {
+            options_.error = name + " takes no value";
+        } else if (name == "--help" || name == "-h") {
+            options_.help = true;
+        } else if (name == "--version") {
+            options_.version = true;
+        } else if (name == "--model") {
+            if (const auto text = value(argument)) {
+                options_.modelId = modelIdOf(*text);
+                if (!options_.modelId)
+                    options_.error = "--model takes a model id from 2013 to 2019";
+            }
+        } else if (name == "--simulate") {
+            if (const auto text = value(argument))
+                options_.keyboard.simulatorMemoryFiles = {*text};
+        } else if (name == "--simulate-port") {
+            port = value(argument);
+        } else if (name == "--screenshot") {
+            options_.screenshot = value(argument);
+        } else if (name == "--scale") {
+            if (const auto text = value(argument)) {
+                scale = scaleOf(*text);
+                if (!scale)
+                    options_.error = "--scale takes a factor from 0.5 to 4";
+            }
+        } else {
+            options_.error = "unknown option " + name;
+        }
+    }
+
+    ArgumentReader reader_;
+    EditorOptions& options_;
+};
+
 } // namespace
 
 EditorOptions EditorOptions::parse(const std::vector<std::string>& arguments,
@@ -35,77 +104,20 @@ EditorOptions EditorOptions::parse(const std::vector<std::string>& arguments,
     EditorOptions options;
     if (simulateVariable && *simulateVariable)
         options.keyboard.simulatorMemoryFiles = {simulateVariable};
-    std::optional<std::string> port;
-    std::optional<double> scale;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size() && options.error.empty(); ++i) {
-        // "--name=value" gives the value with the name, as vornctl takes it.
-        std::string argument = arguments[i];
-        std::optional<std::string> inlineValue;
-        if (const auto eq = argument.find('=');
-            !optionsEnded && argument.starts_with("--") && eq != std::string::npos) {
-            inlineValue = argument.substr(eq + 1);
-            argument.resize(eq);
-        }
-        const auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue)
-                return std::exchange(inlineValue, std::nullopt);
-            if (i + 1 < arguments.size())
-                return arguments[++i];
-            options.error = argument + " needs a value";
-            return std::nullopt;
-        };
-        if (optionsEnded) {
-            if (options.file)
-                options.error = "only one FILE can be opened";
-            else
-                options.file = argument;
-        } else if (argument == "--") {
-            optionsEnded = true;
-        } else if (inlineValue && (argument == "--help" || argument == "--version")) {
-            options.error = argument + " takes no value";
-        } else if (argument == "--help" || argument == "-h") {
-            options.help = true;
-        } else if (argument == "--version") {
-            options.version = true;
-        } else if (argument == "--model") {
-            if (const auto text = value()) {
-                options.modelId = modelIdOf(*text);
-                if (!options.modelId)
-                    options.error = "--model takes a model id from 2013 to 2019";
-            }
-        } else if (argument == "--simulate") {
-            if (const auto text = value())
-                options.keyboard.simulatorMemoryFiles = {*text};
-        } else if (argument == "--simulate-port") {
-            port = value();
-        } else if (argument == "--screenshot") {
-            options.screenshot = value();
-        } else if (argument == "--scale") {
-            if (const auto text = value()) {
-                scale = scaleOf(*text);
-                if (!scale)
-                    options.error = "--scale takes a factor from 0.5 to 4";
-            }
-        } else if (argument.starts_with("-") && argument != "-") {
-            options.error = "unknown option " + argument;
-        } else if (options.file) {
-            options.error = "only one FILE can be opened";
-        } else {
-            options.file = argument;
-        }
-    }
-    if (options.error.empty() && scale) {
+    EditorLine line(arguments, options);
+    line.read();
+    if (options.error.empty() && line.scale) {
         if (!options.screenshot)
             options.error = "--scale goes with --screenshot";
-        options.screenshotScale = *scale;
+        options.screenshotScale = *line.scale;
     }
-    if (options.error.empty() && port) {
-        if (*port != "driver" && *port != "usb")
-            options.error = "--simulate-port takes usb or driver";
+    if (options.error.empty() && line.port) {
+        const std::optional<bool> driver = driverPortOption(*line.port);
+        if (!driver)
+            options.error = driverPortError;
         else if (options.keyboard.simulatorMemoryFiles.empty())
             options.error = "--simulate-port goes with --simulate";
-        options.keyboard.driverPort = *port == "driver";
+        options.keyboard.driverPort = driver.value_or(false);
     }
     return options;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/EditorSession.h"
 
+#include "base/CodePage437.h"
 #include "document/KeyCapLabels.h"
 #include "document/KeyboardModels.h"
 #include "document/Translation.h"
@@ -25,13 +26,13 @@ std::string fileNameOf(const std::string& path) {
 } // namespace
 
 EditorSession::EditorSession(SettingsStore& settings, UserMessages& messages,
-                             EditorDialogs& dialogs, DocumentPlaces places, UndoHistory::Clock now)
+                             EditorDialogs& dialogs, DocumentPlaces places, Clock& clock)
     : settings_(settings)
     , messages_(messages)
     , dialogs_(dialogs)
     , doc_(settings, messages, std::move(places))
     , selection_(doc_, editing_, messages)
-    , history_(std::move(now))
+    , history_(clock)
     , recent_(settings) {}
 
 std::string EditorSession::saveName() const {
@@ -243,7 +244,7 @@ Repaint EditorSession::keyUp(const KeyEvent& key) {
 // is one step.
 Repaint EditorSession::typing(const std::function<Repaint()>& event) {
     const int typedKey = editing_.selectedKey;
-    const std::string caption = selectedCaption();
+    const std::string caption = oemToUtf8(selectedCaption());
     const PendingStep pending = beginStep();
     const Repaint repaint = event();
     UndoStep step =
@@ -405,8 +406,9 @@ bool EditorSession::setSelectedKeyLabel(std::string typed) {
     }
     if (label == selectedKeyLabel())
         return false;
-    recordStep(fillIn(translateText("vorn::EditorSession", "Label of %1"), {selectedCaption()}),
-               [&] { doc_.setCapLabel(editing_.selectedKey, label); });
+    recordStep(
+        fillIn(translateText("vorn::EditorSession", "Label of %1"), {oemToUtf8(selectedCaption())}),
+        [&] { doc_.setCapLabel(editing_.selectedKey, label); });
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
 
     EditorSession(SettingsStore& settings, UserMessages& messages, EditorDialogs& dialogs,
                   DocumentPlaces places = DocumentPlaces::ofProcess(),
-                  UndoHistory::Clock now = &std::chrono::steady_clock::now);
+                  Clock& clock = SystemClock::shared());
 
     CVornDoc& doc() { return doc_; }
     SettingsStore& settings() { return settings_; }

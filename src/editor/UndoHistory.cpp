@@ -3,8 +3,8 @@
 
 namespace vorn {
 
-UndoHistory::UndoHistory(Clock now)
-    : now_(std::move(now)) {}
+UndoHistory::UndoHistory(Clock& clock)
+    : clock_(clock) {}
 
 void UndoHistory::push(UndoStep step) {
     typingRunOpen_ = false;
@@ -16,7 +16,7 @@ void UndoHistory::push(UndoStep step) {
 }
 
 void UndoHistory::pushTyping(UndoStep step, int key) {
-    const auto now = now_();
+    const auto now = clock_.now();
     const bool joins = typingRunOpen_ && typingKey_ == key && done_ == steps_.size() && done_ > 0 &&
                        now - lastTyping_ < typingPause;
     if (joins) {

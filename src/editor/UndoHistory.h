@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Clock.h"
+#include "base/SystemClock.h"
 #include "document/TemplateChange.h"
 
 #include <chrono>
 #include <cstddef>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,7 @@ struct SessionFile {
 
 // One undoable step: its name for the menu's prompt and what it changed.
 struct UndoStep {
-    std::string name;
+    std::string name; // UTF-8, a caption in it decoded from code page 437
     TemplateChange change;
     SessionFile before;
     SessionFile after;
@@ -36,9 +37,9 @@ class UndoHistory {
 public:
     static constexpr std::size_t maxSteps = 1000;
     static constexpr std::chrono::milliseconds typingPause{2000};
-    using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-    explicit UndoHistory(Clock now = &std::chrono::steady_clock::now);
+    // `clock` tells when typing pauses; it outlives the history.
+    explicit UndoHistory(Clock& clock = SystemClock::shared());
 
     // A new step; the steps undone before it can no longer be redone.
     void push(UndoStep step);
@@ -60,12 +61,12 @@ public:
     std::size_t heldBytes() const;
 
 private:
-    Clock now_;
+    Clock& clock_;
     std::deque<UndoStep> steps_;
     std::size_t done_ = 0; // steps_[0, done_) can be undone
     bool typingRunOpen_ = false;
     int typingKey_ = -1;
-    std::chrono::steady_clock::time_point lastTyping_{};
+    Clock::TimePoint lastTyping_{};
 };
 
 } // namespace vorn

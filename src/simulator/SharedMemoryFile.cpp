@@ -66,11 +66,11 @@ bool SharedMemoryFile::hold() {
         case Hold::failed: return false;
         case Hold::busy: break;
         }
-        if (!wait_) {
+        if (!clock_) {
             error_ = inUseMessage();
             return false;
         }
-        wait_(retryInterval);
+        clock_->wait(retryInterval);
     }
 }
 

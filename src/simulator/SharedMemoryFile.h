@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "base/Clock.h"
 #include "simulator/KeyboardFirmware.h"
 #include "simulator/MemoryFileLock.h"
 
 #include <chrono>
-#include <functional>
+#include <memory>
 #include <string>
 
 namespace vorn {
@@ -19,8 +20,6 @@ namespace vorn {
 // Used by one thread at a time, as the keyboard it belongs to.
 class SharedMemoryFile {
 public:
-    // Waits between two tries for a lock another program holds.
-    using Wait = std::function<void(std::chrono::milliseconds)>;
     enum class Hold { held, busy, failed };
 
     SharedMemoryFile(std::string path, KeyboardFirmware& firmware);
@@ -33,13 +32,14 @@ public:
     // exists but cannot be used (see KeyboardMemoryFile::load).
     bool start(std::string& error);
 
-    // How hold() waits for a lock held elsewhere; without a Wait a busy lock is refused at once.
-    void setWait(Wait wait) { wait_ = std::move(wait); }
+    // The clock hold() waits on between two tries for a lock held elsewhere; without one a
+    // busy lock is refused at once.
+    void setClock(std::shared_ptr<Clock> clock) { clock_ = std::move(clock); }
 
     // Starts a hold, or nests one in a hold already taken; busy when another program holds
     // the file, failed (see error()) when the lock or the file cannot be used.
     Hold tryHold();
-    // As tryHold(), waiting for a busy lock when there is a Wait; false, see error(), when the
+    // As tryHold(), waiting for a busy lock when there is a clock; false, see error(), when the
     // hold was not taken.
     bool hold();
     // Ends a hold; the lock is given back when the outermost hold ends.
@@ -61,7 +61,7 @@ private:
     std::string path_;
     KeyboardFirmware& firmware_;
     MemoryFileLock lock_;
-    Wait wait_;
+    std::shared_ptr<Clock> clock_;
     int holds_ = 0;
     std::string error_;
 };

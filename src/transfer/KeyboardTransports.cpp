@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transfer/KeyboardTransports.h"
 
+#include "base/InstantClock.h"
 #include "device/AbsentDriverChannel.h"
 #include "device/CombinedHidBackend.h"
 #include "device/DeviceFileChannel.h"
 #include "device/HidapiBackend.h"
-#include "device/InstantClock.h"
 #include "device/KeyboardIdentity.h"
 #include "device/OneInterfaceBackend.h"
 #include "simulator/SimulatedDriver.h"
@@ -35,8 +35,7 @@ bool KeyboardTransports::useMemoryFiles(const std::vector<std::string>& files, s
         SimulatedKeyboard& keyboard = *ownSimulators_[i];
         if (!keyboard.useMemoryFile(files[i], error))
             return false;
-        keyboard.memoryFile()->setWait(
-            [clock = lockWaits_](std::chrono::milliseconds pause) { clock->wait(pause); });
+        keyboard.memoryFile()->setClock(lockWaits_);
     }
     return true;
 }

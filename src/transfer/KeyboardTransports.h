@@ -3,7 +3,7 @@
 
 #include "device/CKBIO.h"
 #include "device/CUSBport.h"
-#include "device/Clock.h"
+#include "base/Clock.h"
 #include "device/DriverChannel.h"
 #include "device/HidBackend.h"
 #include "simulator/FaultPlan.h"

@@ -4,7 +4,6 @@
 #include "document/UserMessages.h"
 #include "document/VornDoc.h"
 #include "editor/PropertyCommands.h"
-#include "ui/OemText.h"
 #include "ui/TypedLengthLimit.h"
 #include "view/OemCharset.h"
 
@@ -162,7 +161,10 @@ void CMREdit::layOut() {
 std::string CMREdit::textOf(CardEdit which) const {
     const std::string& loaded = loaded_.text(which);
     const QString shown = edit(which)->text();
-    return shown == oemToUnicode(loaded) ? loaded : unicodeToOem(shown);
+    if (shown == oemToUnicode(loaded))
+        return loaded;
+    int leftOut = 0; // left out, as in typed and pasted key texts
+    return unicodeToOem(shown, leftOut);
 }
 
 CardReaderProperties CMREdit::properties() const {

@@ -337,9 +337,9 @@ void CMainFrame::followHistory(bool transferActive) {
     actions_[undo]->setEnabled(toUndo && !transferActive);
     actions_[redo]->setEnabled(toRedo && !transferActive);
     actions_[undo]->setStatusTip(
-        toUndo ? tr("Undo the last change: %1").arg(QString::fromLocal8Bit(toUndo->name))
+        toUndo ? tr("Undo the last change: %1").arg(QString::fromStdString(toUndo->name))
                : commandText(findCommand(undo)->prompt));
-    actions_[redo]->setStatusTip(toRedo ? tr("Redo: %1").arg(QString::fromLocal8Bit(toRedo->name))
+    actions_[redo]->setStatusTip(toRedo ? tr("Redo: %1").arg(QString::fromStdString(toRedo->name))
                                         : commandText(findCommand(redo)->prompt));
 }
 

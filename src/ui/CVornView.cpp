@@ -454,7 +454,7 @@ void CVornView::pasteKey() {
     if (transferActive())
         return;
     int leftOut = 0;
-    const std::string text = clipboardToOem(QGuiApplication::clipboard()->text(), leftOut);
+    const std::string text = unicodeToOem(QGuiApplication::clipboard()->text(), leftOut);
     session_.paste(text);
     if (leftOut > 0)
         messages_.showStatus(leftOutNote, StatusKind::refusal);

@@ -245,7 +245,7 @@ void KeyEventTranslator::typedText(int qtKey, const QString& text, KeyEvent& key
     for (const char32_t c : text.toUcs4()) {
         const QString character = QString::fromUcs4(&c, 1);
         int leftOut = 0;
-        bytes += clipboardToOem(character, leftOut);
+        bytes += unicodeToOem(character, leftOut);
         if (leftOut > 0) {
             key.typed = std::string();
             key.unsendable = character.toStdString();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/LayoutRenderer.h"
 
+#include "base/CodePage437.h"
 #include "document/Translation.h"
 #include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"

@@ -3,7 +3,7 @@
 #include "CliTest.h"
 #include "cli/KeyboardListing.h"
 #include "cli/Vornctl.h"
-#include "device/InstantClock.h"
+#include "base/InstantClock.h"
 #include "simulator/SimulatedKeyboard.h"
 #include "transfer/DetectionMessage.h"
 

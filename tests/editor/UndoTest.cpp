@@ -4,6 +4,7 @@
 #include "editor/KeyEditDialogs.h"
 #include "editor/VirtualKeys.h"
 #include "support/EditorFixture.h"
+#include "support/ManualClock.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,9 +47,9 @@ struct UndoFixture {
     SettingsStore settings;
     RecordedMessages messages;
     ScriptedDialogs dialogs;
-    std::chrono::steady_clock::time_point now{};
+    ManualClock clock;
     EditorSession session{settings, messages, dialogs, DocumentPlaces{folder.dir().string(), {}},
-                          [this] { return now; }};
+                          clock};
     NoKeyEditDialogs keyEditDialogs;
     KeyEditCommands keyEdit{session.doc(), session.editing(), messages, keyEditDialogs};
 
@@ -57,7 +58,7 @@ struct UndoFixture {
     void type(std::string_view text) {
         for (const char c : text) {
             session.keyDown(letter(c));
-            now += 100ms;
+            clock.wait(100ms);
         }
     }
     void command(int id) { session.runKeyEdit(keyEdit, id); }
@@ -89,7 +90,7 @@ TEST(Undo, ShortcutsAtTheEndsOfTheHistoryKeepIt) {
     EXPECT_EQ(f.text(first), "ab");
     EXPECT_FALSE(f.session.history().nextRedo());
 
-    f.now += 3s;
+    f.clock.wait(3s);
     KeyEvent ctrl;
     ctrl.scanCode = 29;
     KeyEvent esc;
@@ -107,7 +108,7 @@ TEST(Undo, TypingRunsEndAtAPauseOrWhenTheKeyIsLeft) {
     UndoFixture f;
     const int first = f.selectedKey();
     f.type("ab");
-    f.now += 2s;
+    f.clock.wait(2s);
     f.type("c");
     EXPECT_EQ(f.text(first), "abc");
     EXPECT_EQ(f.undoName(), "Typing in " + f.session.doc().keyLabel()[0]);
@@ -180,7 +181,7 @@ TEST(Undo, EveryKindOfStepGoesBackAndForthExactly) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        f.now += 3s;
+        f.clock.wait(3s);
         const TemplateContent before = f.session.doc().content();
         const std::string title = f.session.documentTitle();
         const std::string path = f.session.path();
@@ -247,7 +248,7 @@ TEST(Undo, NewAndLoadStartANewHistory) {
 TEST(Undo, KeepsAThousandStepsInLittleMemory) {
     UndoFixture f;
     for (int i = 0; i < 1005; ++i) {
-        f.now += 3s;
+        f.clock.wait(3s);
         f.type(i % 2 ? "a" : "b");
         if (i % 50 == 49)
             f.command(commandIds::clearKey);

@@ -163,14 +163,25 @@ TEST_F(MemoryFile, ABusyFileIsWaitedForThroughTheWait) {
     test::FakeClock clock;
     CUSBport firstPort(*first, clock);
     ASSERT_TRUE(firstPort.GetDeviceFullPath() && firstPort.OpenHIDDevice());
-    int waits = 0;
-    second->memoryFile()->setWait([&](std::chrono::milliseconds) {
-        if (++waits == 3)
-            firstPort.CloseHIDDevice(); // the other program's transfer ends
-    });
+    // The other program's transfer ends at the third wait.
+    class EndingClock : public Clock {
+    public:
+        explicit EndingClock(CUSBport& port)
+            : port_(port) {}
+        void wait(std::chrono::milliseconds) override {
+            if (++waits == 3)
+                port_.CloseHIDDevice();
+        }
+        int waits = 0;
+
+    private:
+        CUSBport& port_;
+    };
+    const auto ending = std::make_shared<EndingClock>(firstPort);
+    second->memoryFile()->setClock(ending);
     CUSBport secondPort(*second, clock);
     EXPECT_TRUE(secondPort.GetDeviceFullPath());
-    EXPECT_EQ(waits, 3);
+    EXPECT_EQ(ending->waits, 3);
 }
 
 // The second keyboard read its memory before the first one wrote: its next hold reads the file

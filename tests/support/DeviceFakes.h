@@ -2,7 +2,7 @@
 // Fakes for driving the USB transport without hardware or real waits.
 #pragma once
 
-#include "device/Clock.h"
+#include "base/Clock.h"
 #include "device/HidBackend.h"
 
 #include <deque>

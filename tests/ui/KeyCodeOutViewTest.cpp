@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeptPictures.h"
 #include "editor/VirtualKeys.h"
 #include "ui/CKeyCodeOutView.h"
 
@@ -112,7 +113,7 @@ TEST(KeyCodeOutView, Drawing) {
     t.press({0x1E, 0x30, 0x1C, 0x02, 0x3B, 0x2A, 0x10});
     QCoreApplication::processEvents();
     const QImage picture = t.view.grab().toImage();
-    picture.save("/tmp/wt12-keycodeout.png");
+    picture.save(test::keptPicturePath("keycodeout"));
     const QPoint client = QPoint(50, 50) + CKeyCodeOutView::clientOrigin;
     EXPECT_EQ(picture.pixelColor(client + QPoint(300, 15)), QColor(220, 220, 220));
     EXPECT_EQ(picture.pixelColor(client + QPoint(550, 15)), QColor(Qt::white));

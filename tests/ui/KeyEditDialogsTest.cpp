@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "KeptPictures.h"
 #include "support/RecordedMessages.h"
 #include "ui/CDelayTime.h"
 #include "ui/CInputASCIICode.h"
@@ -31,7 +32,7 @@ QPushButton* button(const QWidget& dialog, const char* name) {
 void showAndKeep(QDialog& dialog, const char* name) {
     dialog.show();
     QCoreApplication::processEvents();
-    dialog.grab().save(QString("/tmp/wt12-%1.png").arg(name));
+    dialog.grab().save(test::keptPicturePath(name));
 }
 
 TEST(KeyEditDialogs, SpinDialogsAskWithinTheirRange) {

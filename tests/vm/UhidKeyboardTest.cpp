@@ -4,7 +4,7 @@
 #include "vm/UhidKeyboard.h"
 
 #include "device/CUSBport.h"
-#include "device/InstantClock.h"
+#include "base/InstantClock.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

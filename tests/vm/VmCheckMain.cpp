@@ -8,7 +8,7 @@
 // package given with --retried must fail as often as it is given, and no other may fail.
 #include "device/CUSBport.h"
 #include "device/HidapiBackend.h"
-#include "device/InstantClock.h"
+#include "base/InstantClock.h"
 #include "simulator/KeyboardMemoryFile.h"
 #include "vm/PackageNumber.h"
 

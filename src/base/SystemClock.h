@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/Clock.h"
+#include "base/Clock.h"
 
 namespace vorn {
 
@@ -10,6 +10,9 @@ class SystemClock : public Clock {
 public:
     void wait(std::chrono::milliseconds duration) override;
     void waitUntil(TimePoint due) override;
+
+    // One for the whole program, for those that only read the time.
+    static SystemClock& shared();
 };
 
 } // namespace vorn

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/Clock.h"
+#include "base/Clock.h"
 
 namespace vorn {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "device/SystemClock.h"
+#include "base/SystemClock.h"
 
 #include <thread>
 
@@ -11,6 +11,11 @@ void SystemClock::wait(std::chrono::milliseconds duration) {
 
 void SystemClock::waitUntil(TimePoint due) {
     std::this_thread::sleep_until(due);
+}
+
+SystemClock& SystemClock::shared() {
+    static SystemClock clock;
+    return clock;
 }
 
 } // namespace vorn
