@@ -215,8 +215,10 @@ void CVornDoc::takeImage(const TemplateImage& image) {
 
 void CVornDoc::setKeyText(int key, std::string text) {
     std::string& stored = keyText_.at(static_cast<std::size_t>(key));
-    if (stored != text)
-        stored = std::move(text);
+    if (stored == text)
+        return;
+    stored = std::move(text);
+    keyBlank_[static_cast<std::size_t>(key)] = showsBlank(key);
 }
 
 void CVornDoc::markKeyEdited(int key) {
@@ -349,8 +351,12 @@ int CVornDoc::spaceLeft() const {
 
 int CVornDoc::measureSpaceLeft() {
     for (int key = 0; key < keyNumberCount; ++key)
-        keyBlank_[key] = encodedLength(keyText_[key]) < 1;
+        keyBlank_[key] = showsBlank(key);
     return spaceLeft();
+}
+
+bool CVornDoc::showsBlank(int key) const {
+    return encodedLength(keyText_.at(static_cast<std::size_t>(key))) < 1;
 }
 
 CVornDoc::TextFileRead CVornDoc::readTextRows(const std::string& path) {

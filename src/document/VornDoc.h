@@ -66,7 +66,7 @@ public:
     const KeyCapLabels& capLabel() const { return capLabel_; }
 
     // Every change to the template passes through the operations below. A text equal to the
-    // key's own changes nothing.
+    // key's own changes nothing; another sets the key's blank flag from the text.
     void setKeyText(int key, std::string text);
     // The key shows as changed since it was loaded (typing, a Key Edit command).
     void markKeyEdited(int key);
@@ -145,9 +145,11 @@ public:
     bool checkAllKeyTexts();
     // Free bytes of the key area once all key texts are encoded; negative when they need more.
     int spaceLeft() const;
-    // spaceLeft() as the view measures it: every key's blank flag is refreshed on the way, so
-    // a key whose text was emptied shows as blank.
+    // spaceLeft() as typing measures it: every key's blank flag is refreshed on the way.
     int measureSpaceLeft();
+    // Whether the key shows as blank: its text encodes to nothing, whatever its flag says (a key
+    // marked edited whose text stayed empty shows so too).
+    bool showsBlank(int key) const;
 
     // Fills captions and key texts from a text file; false when it could not be read.
     bool readTextFile(const std::string& path) {
