@@ -124,6 +124,8 @@ public:
     // beside it; the result is unmodified. A file that cannot be read or is shorter leaves the
     // document as it was.
     bool onOpenDocument(const std::string& path);
+    // Load without the labels (vornctl's commands on the template alone).
+    bool openTemplateAlone(const std::string& path);
     // The last file loaded held exactly a template (a longer one was loaded in part).
     bool openedWholeTemplate() const { return openedWhole_; }
     // Save: checks every key text, asks before keys are cut for want of room, encodes and
@@ -134,6 +136,8 @@ public:
     FileResult onSaveDocument(const std::string& path);
     // Checks every key text, asks before keys are cut for want of room, and encodes.
     FileResult prepareSave();
+    // Save's steps after the check: asks before keys are cut for want of room, and encodes.
+    FileResult fitAndEncode();
     // Replaces the file atomically with the image, as it stands; the labels beside it stay.
     FileResult writeTemplateFile(const std::string& path);
 
@@ -178,6 +182,9 @@ private:
     void setTitleFor(const std::string& name);
     void readCapLabels(const std::string& templatePath);
     FileResult writeCapLabels(const std::string& templatePath);
+    // The first 2048 bytes of the file, its load-time warning shown; false after the message
+    // when it cannot be read or is shorter.
+    bool readTemplate(const std::string& path, TemplateImage& image);
 
     SettingsStore& settings_;
     UserMessages& messages_;
