@@ -171,11 +171,9 @@ bool CVornDoc::readTemplate(const std::string& path, TemplateImage& image) {
 }
 
 bool CVornDoc::onOpenDocument(const std::string& path) {
-    TemplateImage loaded{};
-    if (!readTemplate(path, loaded))
+    if (!openTemplateAlone(path))
         return false;
     readCapLabels(path);
-    takeImage(loaded);
     resetBaseline();
     return true;
 }
@@ -246,7 +244,9 @@ void CVornDoc::setKeyText(int key, std::string text) {
     if (stored == text)
         return;
     stored = std::move(text);
-    keyBlank_[static_cast<std::size_t>(key)] = showsBlank(key);
+    // An emptied key is blank again; one given a text is marked by whoever edits it.
+    if (showsBlank(key))
+        keyBlank_[static_cast<std::size_t>(key)] = true;
 }
 
 void CVornDoc::markKeyEdited(int key) {

@@ -66,7 +66,7 @@ public:
     const KeyCapLabels& capLabel() const { return capLabel_; }
 
     // Every change to the template passes through the operations below. A text equal to the
-    // key's own changes nothing; another sets the key's blank flag from the text.
+    // key's own changes nothing; one that encodes to nothing makes the key blank.
     void setKeyText(int key, std::string text);
     // The key shows as changed since it was loaded (typing, a Key Edit command).
     void markKeyEdited(int key);
