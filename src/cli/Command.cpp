@@ -47,6 +47,14 @@ int exitStatusOf(FileResult result) {
     return exitUsage;
 }
 
+FileResult prepareTemplate(Io& io, CVornDoc& doc, bool checkKeys) {
+    const FileResult result = checkKeys ? doc.prepareSave() : doc.fitAndEncode();
+    if (const auto key = firstInvalidKeyText(doc.keyText());
+        checkKeys && key && result == FileResult::refused)
+        io.messages.showMessage("key " + std::to_string(*key));
+    return result;
+}
+
 int saveTemplate(Io& io, CVornDoc& doc, const std::string& target) {
     if (namesStandardStream(target))
         return saveImage(io, target, doc.image()) ? exitSuccess : exitUsage;

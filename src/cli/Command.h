@@ -58,6 +58,9 @@ bool namesStandardStream(const std::string& target);
 
 // How a save or a write of the document ended, as an exit status.
 int exitStatusOf(FileResult result);
+// Save's check of the key texts (unless `checkKeys` is false) and its question about room, as
+// the editor's; a refused key text is named by a line "key N" after the document's message.
+FileResult prepareTemplate(Io& io, CVornDoc& doc, bool checkKeys);
 // Writes the document's template where -o TARGET says: a file as the editor's Save replaces it,
 // a standard stream as writeOutput writes into it.
 int saveTemplate(Io& io, CVornDoc& doc, const std::string& target);

@@ -7,7 +7,6 @@
 #include "document/SettingsStore.h"
 #include "document/StreamMessages.h"
 #include "document/VornDoc.h"
-#include "image/KeyTextChecks.h"
 #include "layout/KeyLayout.h"
 
 #include <ostream>
@@ -51,9 +50,7 @@ int runImport(const CommandLine& line, Io& io, int model) {
     case CVornDoc::TextFileRead::complete: break;
     }
     // The template alone: the labels beside OUT are vornctl labels' and the editor's.
-    const FileResult result = doc.prepareSave();
-    if (const auto key = firstInvalidKeyText(doc.keyText()); key && result == FileResult::refused)
-        io.messages.showMessage("key " + std::to_string(*key));
+    const FileResult result = prepareTemplate(io, doc, true);
     if (result != FileResult::done)
         return exitStatusOf(result);
     return saveTemplate(io, doc, *line.value("-o"));

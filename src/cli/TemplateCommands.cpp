@@ -119,11 +119,7 @@ int runBuild(const CommandLine& line, Io& io, int model) {
     }
     // As the editor's Save: keys are cut for want of room only when the user agrees, and
     // nobody is here to agree.
-    const bool check = !line.has("--no-check");
-    const FileResult prepared = check ? doc.prepareSave() : doc.fitAndEncode();
-    if (const auto key = firstInvalidKeyText(doc.keyText());
-        check && key && prepared == FileResult::refused)
-        io.messages.showMessage("key " + std::to_string(*key));
+    const FileResult prepared = prepareTemplate(io, doc, !line.has("--no-check"));
     if (prepared != FileResult::done)
         return exitStatusOf(prepared);
     return saveTemplate(io, doc, *line.value("-o"));
