@@ -2,7 +2,6 @@
 #include "cli/Command.h"
 
 #include "base/SharedOptions.h"
-#include "cli/FileAccess.h"
 #include "cli/Vornctl.h"
 #include "document/Files.h"
 #include "document/SettingsStore.h"
@@ -21,29 +20,55 @@ std::optional<int> commandModel(const CommandLine& line) {
 }
 
 int usageError(Io& io, std::string_view command, const std::string& message) {
-    io.err << "vornctl: " << message << '\n';
+    io.messages.showNamed(message);
     if (command.empty())
-        io.err << "Try 'vornctl --help'.\n";
+        io.messages.showMessage("Try 'vornctl --help'.");
     else
-        io.err << "Try 'vornctl " << command << " --help'.\n";
+        io.messages.showMessage("Try 'vornctl " + std::string(command) + " --help'.");
     return exitUsage;
 }
 
 int fileError(Io& io, const std::string& message) {
-    io.err << "vornctl: " << message << '\n';
+    io.messages.showNamed(message);
     return exitUsage;
 }
 
-bool loadTemplate(Io& io, const std::string& path, TemplateImage& image, bool& valid) {
-    std::string error;
-    if (!readTemplateFile(path, image, error)) {
-        fileError(io, error);
+int exitStatusOf(FileResult result) {
+    switch (result) {
+    case FileResult::done: return exitSuccess;
+    case FileResult::refused: return exitRefused;
+    case FileResult::failed: break;
+    }
+    return exitUsage;
+}
+
+FileResult prepareTemplate(Io& io, CVornDoc& doc, bool checkKeys) {
+    const FileResult result = checkKeys ? doc.prepareSave() : doc.fitAndEncode();
+    if (const auto key = firstInvalidKeyText(doc.keyText());
+        checkKeys && key && result == FileResult::refused)
+        io.messages.showMessage("key " + std::to_string(*key));
+    return result;
+}
+
+int saveTemplate(Io& io, CVornDoc& doc, const std::string& target) {
+    if (namesStandardStream(target))
+        return saveImage(io, target, doc.image()) ? exitSuccess : exitUsage;
+    return exitStatusOf(doc.writeTemplateFile(target));
+}
+
+bool readTemplateImage(Io& io, const std::string& path, TemplateImage& image, bool* longer) {
+    const TemplateFileRead read = readTemplateFile(path, image);
+    if (longer)
+        *longer = read.longer;
+    if (read.error) {
+        fileError(io, fileErrorMessage(path, read.error));
         return false;
     }
-    const ImageCheck check = validateImage(image);
-    valid = check == ImageCheck::valid;
-    if (!valid)
-        io.err << imageCheckMessage(check) << '\n';
+    if (!read.whole()) {
+        fileError(io, path + ": the file holds " + std::to_string(read.bytes) +
+                          " bytes; a template file holds " + std::to_string(image.size()));
+        return false;
+    }
     return true;
 }
 
@@ -54,11 +79,11 @@ bool namesStandardStream(const std::string& target) {
 bool writeOutput(Io& io, const std::string& target, std::string_view bytes) {
     const int fd = target == "-" ? 1 : standardStreamOf(target);
     if (fd != 1 && fd != 2) {
-        std::string error;
-        if (writeFileAtomically(target, bytes, error))
-            return true;
-        fileError(io, error);
-        return false;
+        if (const int error = writeFileAtomically(target, bytes)) {
+            fileError(io, fileErrorMessage(target, error));
+            return false;
+        }
+        return true;
     }
     // A stream closed before the start is named here; one that fails on the way is the
     // program's write error.
@@ -77,7 +102,8 @@ bool saveImage(Io& io, const std::string& target, const TemplateImage& image) {
 }
 
 void reportInvalidKey(Io& io, int key) {
-    io.err << wrongKeyTextMessage << '\n' << "key " << key << '\n';
+    io.messages.showMessage(wrongKeyTextMessage);
+    io.messages.showMessage("key " + std::to_string(key));
 }
 
 std::function<int(const CommandLine&, Io&)>

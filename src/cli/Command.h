@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "document/StreamMessages.h"
+#include "document/VornDoc.h"
 #include "image/TemplateImage.h"
 
 #include <functional>
@@ -15,11 +16,20 @@
 
 namespace vorn::cli {
 
-// The streams a command reads and writes: data to `out`, messages to `err`.
+// vornctl's message sink on `err`: the lower layers' messages as they are, its own after
+// "vornctl: " (StreamMessages::showNamed, the one place that adds it).
+inline StreamMessages messagesOn(std::ostream& err) {
+    return StreamMessages(err, "vornctl", StreamMessages::Form::asIs);
+}
+
+// The streams a command reads and writes: data to `out`, messages to `err` through
+// `messages`: vornctl's own with "vornctl: " in front (showNamed), the lower layers' and the
+// fixed messages as they are (showMessage).
 struct Io {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    StreamMessages messages = messagesOn(err);
 };
 
 // One vornctl command: its name, help and options, and what it does.
@@ -46,14 +56,19 @@ int fileError(Io& io, const std::string& message);
 // stream, never replaces it.
 bool namesStandardStream(const std::string& target);
 
-// Messages of the lower layers on `err`, as vornctl writes them.
-inline StreamMessages messagesOn(std::ostream& err) {
-    return StreamMessages(err, "vornctl", StreamMessages::Form::asIs);
-}
-
-// Loads a template as the editor's Load does and prints its load-time warning, if any.
-// Returns false (after saying why) when the file cannot be read or is too short.
-bool loadTemplate(Io& io, const std::string& path, TemplateImage& image, bool& valid);
+// How a save or a write of the document ended, as an exit status.
+int exitStatusOf(FileResult result);
+// Save's check of the key texts (unless `checkKeys` is false) and its question about room, as
+// the editor's; a refused key text is named by a line "key N" after the document's message.
+FileResult prepareTemplate(Io& io, CVornDoc& doc, bool checkKeys);
+// Writes the document's template where -o TARGET says: a file as the editor's Save replaces it,
+// a standard stream as writeOutput writes into it.
+int saveTemplate(Io& io, CVornDoc& doc, const std::string& target);
+// The first 2048 bytes of a file that is to hold a template (props, labels); false after
+// "vornctl: PATH: ..." when it cannot be read or is shorter. `longer` tells a file that holds
+// more.
+bool readTemplateImage(Io& io, const std::string& path, TemplateImage& image,
+                       bool* longer = nullptr);
 // Writes `bytes` where -o TARGET says: "-" and the names of standard output into `io.out`,
 // those of standard error into `io.err`, anything else as a file, atomically. Says why when
 // it fails (a closed stream among the reasons).

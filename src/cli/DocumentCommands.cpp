@@ -7,7 +7,6 @@
 #include "document/SettingsStore.h"
 #include "document/StreamMessages.h"
 #include "document/VornDoc.h"
-#include "image/KeyTextChecks.h"
 #include "layout/KeyLayout.h"
 
 #include <ostream>
@@ -16,24 +15,14 @@ namespace vorn::cli {
 
 namespace {
 
-int exitStatus(FileResult result) {
-    switch (result) {
-    case FileResult::done: return exitSuccess;
-    case FileResult::refused: return exitRefused;
-    case FileResult::failed: break;
-    }
-    return exitUsage;
-}
-
 int runExport(const CommandLine& line, Io& io, int model) {
-    StreamMessages messages = messagesOn(io.err);
     SettingsStore settings;
-    CVornDoc doc(settings, messages, DocumentPlaces::ofProcess(), model);
+    CVornDoc doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
     if (!doc.onOpenDocument(line.positionals[0]))
         return exitUsage;
     const std::string target = *line.value("-o");
     if (!namesStandardStream(target))
-        return exitStatus(doc.writeTextFile(target));
+        return exitStatusOf(doc.writeTextFile(target));
     const auto contents = doc.textFileContents();
     if (!contents)
         return exitRefused;
@@ -41,9 +30,8 @@ int runExport(const CommandLine& line, Io& io, int model) {
 }
 
 int runImport(const CommandLine& line, Io& io, int model) {
-    StreamMessages messages = messagesOn(io.err);
     SettingsStore settings;
-    CVornDoc doc(settings, messages, DocumentPlaces::ofProcess(), model);
+    CVornDoc doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
     if (const auto base = line.value("--base")) {
         if (!doc.onOpenDocument(*base))
             return exitUsage;
@@ -55,22 +43,17 @@ int runImport(const CommandLine& line, Io& io, int model) {
     case CVornDoc::TextFileRead::wrongRowCount:
         // A script must notice: a short file would replace the missing keys with nothing.
         if (!line.has("--force")) {
-            io.err << "vornctl: nothing was written; --force saves the rows read\n";
+            io.messages.showNamed("nothing was written; --force saves the rows read");
             return exitRefused;
         }
         break;
     case CVornDoc::TextFileRead::complete: break;
     }
     // The template alone: the labels beside OUT are vornctl labels' and the editor's.
-    const FileResult result = doc.prepareSave();
-    if (const auto key = firstInvalidKeyText(doc.keyText()); key && result == FileResult::refused)
-        io.err << "key " << *key << '\n';
+    const FileResult result = prepareTemplate(io, doc, true);
     if (result != FileResult::done)
-        return exitStatus(result);
-    const std::string target = *line.value("-o");
-    if (namesStandardStream(target))
-        return saveImage(io, target, doc.image()) ? exitSuccess : exitUsage;
-    return exitStatus(doc.writeTemplateFile(target));
+        return exitStatusOf(result);
+    return saveTemplate(io, doc, *line.value("-o"));
 }
 
 int runModels(const CommandLine&, Io& io) {

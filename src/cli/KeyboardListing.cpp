@@ -63,21 +63,22 @@ void listAnsweringKeyboards(CUSBport& port, const std::vector<KeyboardInterface>
 int listKeyboards(CUSBport& port, Io& io) {
     const auto interfaces = port.listKeyboardInterfaces();
     if (!interfaces) {
-        io.err << "vornctl: the HID interfaces cannot be listed\n";
+        io.messages.showNamed("the HID interfaces cannot be listed");
         return exitRefused;
     }
     for (const KeyboardInterface& i : *interfaces) {
         if (i.accessDenied)
-            io.err << i.info.path << ": a VQ series keyboard, but access to it was denied\n";
+            io.messages.showMessage(i.info.path +
+                                    ": a VQ series keyboard, but access to it was denied");
         else
             io.out << i.info.path << '\t' << utf8(i.info.product) << '\t'
                    << utf8(i.info.manufacturer) << '\n';
     }
     const bool found = port.GetDeviceFullPath();
     if (found)
-        io.err << "The keyboard answers at " << port.currentDevicePath() << ".\n";
+        io.messages.showMessage("The keyboard answers at " + port.currentDevicePath() + ".");
     else
-        io.err << detectionFailureMessage(!port.deniedPaths().empty()) << '\n';
+        io.messages.showMessage(detectionFailureMessage(!port.deniedPaths().empty()));
     listAnsweringKeyboards(port, *interfaces, found, io);
     return found ? exitSuccess : exitRefused;
 }

@@ -23,9 +23,9 @@ bool connectKeyboards(KeyboardTransports& transports, const KeyboardChoice& choi
     }
     // A simulated keyboard's memory file is the command's alone from here to its end.
     std::ostream& err = io.err;
-    const auto waiting = [&err](const std::string& path) {
-        err << "vornctl: " << path << " is in use by another program; waiting for it\n";
-        err.flush();
+    const auto waiting = [&io](const std::string& path) {
+        io.messages.showNamed(path + " is in use by another program; waiting for it");
+        io.err.flush();
     };
     if (!transports.holdSimulatorMemory(!line.has("--no-lock-wait"), waiting, error)) {
         fileError(io, error);

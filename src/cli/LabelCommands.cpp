@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The commands on key labels: labels, legend.
 #include "cli/Command.h"
-#include "cli/FileAccess.h"
 #include "cli/OffscreenGui.h"
 #include "cli/Vornctl.h"
 #include "document/Files.h"
@@ -33,9 +32,9 @@ std::optional<KeyCapLabels> readLabels(Io& io, const std::string& templatePath, 
         return std::nullopt;
     }
     for (const std::string& problem : file.read.problems)
-        io.err << "vornctl: " << path << ", " << problem << '\n';
+        io.messages.showNamed(path + ", " + problem);
     if (changing && !file.read.problems.empty()) {
-        io.err << "vornctl: " << path << " has lines that cannot be read; nothing was written\n";
+        io.messages.showNamed(path + " has lines that cannot be read; nothing was written");
         status = exitRefused;
         return std::nullopt;
     }
@@ -58,7 +57,8 @@ int applyChanges(const CommandLine& line, Io& io, KeyCapLabels& labels) {
         // As the editor keeps a label: without the line breaks it ends with.
         *label = keptLabel(std::move(*label));
         if (const auto problem = labelProblem(*label)) {
-            io.err << "vornctl: key " << *key << ": " << *problem << "; nothing was written\n";
+            io.messages.showNamed("key " + std::to_string(*key) + ": " + *problem +
+                                  "; nothing was written");
             return exitRefused;
         }
         labels[*key] = std::move(*label);
@@ -94,10 +94,9 @@ int runLabels(const CommandLine& line, Io& io) {
     // Labels belong to a template: FILE must be one, of exactly 2048 bytes (the editor never
     // ties a longer file's labels to it either).
     TemplateImage image;
-    std::string error;
     bool longer = false;
-    if (!readTemplateFile(path, image, error, &longer))
-        return fileError(io, error);
+    if (!readTemplateImage(io, path, image, &longer))
+        return exitUsage;
     if (longer)
         return fileError(io, path + ": the file holds more than the " +
                                  std::to_string(image.size()) + " bytes of a template file");
@@ -141,9 +140,8 @@ int runLegend(const CommandLine& line, Io& io, int model) {
         return exitUsage;
     const std::string& target = line.values.at("-o");
     const std::string& path = line.positionals[0];
-    StreamMessages messages = messagesOn(io.err);
     SettingsStore settings;
-    CVornDoc doc(settings, messages, DocumentPlaces::ofProcess(), model);
+    CVornDoc doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
     // The labels come with the template, their file's problems reported as the editor does.
     if (!doc.onOpenDocument(path))
         return exitUsage;

@@ -159,19 +159,19 @@ std::string listOf(std::span<const std::string_view> choices) {
     return text;
 }
 
-bool parseFlag(const Setting& s, Slot slot, std::string_view value, std::string& message) {
+bool parseFlag(const Setting& s, Slot slot, std::string_view value, StreamMessages& messages) {
     if (value != "0" && value != "1") {
-        message = "vornctl: " + s.name + " takes 0 or 1";
+        messages.showNamed(s.name + " takes 0 or 1");
         return false;
     }
     *std::get<bool*>(slot) = value == "1";
     return true;
 }
 
-bool parseChoice(const Setting& s, Slot slot, std::string_view value, std::string& message) {
+bool parseChoice(const Setting& s, Slot slot, std::string_view value, StreamMessages& messages) {
     const auto it = std::find(s.choices.begin(), s.choices.end(), value);
     if (it == s.choices.end()) {
-        message = "vornctl: " + s.name + " takes " + listOf(s.choices);
+        messages.showNamed(s.name + " takes " + listOf(s.choices));
         return false;
     }
     *std::get<int*>(slot) = static_cast<int>(it - s.choices.begin());
@@ -179,13 +179,13 @@ bool parseChoice(const Setting& s, Slot slot, std::string_view value, std::strin
 }
 
 // The range of the dialog's spin control.
-bool parseDelay(const Setting& s, Slot slot, std::string_view value, std::string& message) {
+bool parseDelay(const Setting& s, Slot slot, std::string_view value, StreamMessages& messages) {
     int delay = 0;
     const char* end = value.data() + value.size();
     const auto [ptr, ec] = std::from_chars(value.data(), end, delay);
     if (ec != std::errc() || ptr != end || delay < minInterCharDelay || delay > maxInterCharDelay) {
-        message = "vornctl: " + s.name + " takes " + std::to_string(minInterCharDelay) + " to " +
-                  std::to_string(maxInterCharDelay);
+        messages.showNamed(s.name + " takes " + std::to_string(minInterCharDelay) + " to " +
+                           std::to_string(maxInterCharDelay));
         return false;
     }
     *std::get<int*>(slot) = delay;
@@ -195,37 +195,37 @@ bool parseDelay(const Setting& s, Slot slot, std::string_view value, std::string
 // A card text passes what its edit takes: no more characters than the field has bytes, and
 // the edit's check, which the dialog only warns about (stored anyway, such a text loses the
 // units after a bad '['). 0xFF ends a field's text, so it cannot be part of one.
-bool parseText(const Setting& s, Slot slot, std::string_view value, std::string& message) {
+bool parseText(const Setting& s, Slot slot, std::string_view value, StreamMessages& messages) {
     const CardEditField& field = cardEditField(s.edit);
     std::string error;
     const auto text = unescapeKeyText(value, error);
     if (!text) {
-        message = "vornctl: " + s.name + ": " + error;
+        messages.showNamed(s.name + ": " + error);
         return false;
     }
     if (text->find('\xFF') != std::string::npos) {
-        message = "vornctl: " + s.name + ": the byte 0xFF ends a card reader text";
+        messages.showNamed(s.name + ": the byte 0xFF ends a card reader text");
         return false;
     }
     if (text->size() > field.size) {
-        message = tooLongMessage(field.size) + "\nsetting " + s.name;
+        messages.showMessage(tooLongMessage(field.size) + "\nsetting " + s.name);
         return false;
     }
     if (!checkCardText(*text, field.size)) {
-        message = std::string(field.errorMessage) + "\nsetting " + s.name;
+        messages.showMessage(std::string(field.errorMessage) + "\nsetting " + s.name);
         return false;
     }
     *std::get<std::string*>(slot) = *text;
     return true;
 }
 
-bool parseInto(const Setting& s, Values& values, std::string_view value, std::string& message) {
+bool parseInto(const Setting& s, Values& values, std::string_view value, StreamMessages& messages) {
     const Slot slot = s.slot(values);
     switch (s.kind) {
-    case Kind::flag: return parseFlag(s, slot, value, message);
-    case Kind::choice: return parseChoice(s, slot, value, message);
-    case Kind::delay: return parseDelay(s, slot, value, message);
-    case Kind::text: return parseText(s, slot, value, message);
+    case Kind::flag: return parseFlag(s, slot, value, messages);
+    case Kind::choice: return parseChoice(s, slot, value, messages);
+    case Kind::delay: return parseDelay(s, slot, value, messages);
+    case Kind::text: return parseText(s, slot, value, messages);
     }
     return false;
 }
@@ -254,13 +254,13 @@ bool PropertySettings::isKnown(std::string_view name) {
 }
 
 SetResult PropertySettings::set(std::string_view name, std::string_view value,
-                                std::string& message) {
+                                StreamMessages& messages) {
     const Setting* s = findSetting(name);
     if (!s)
         return SetResult::unknownName;
     if (!applies(s->section, group_))
         return SetResult::otherGroup;
-    if (!parseInto(*s, values_, value, message))
+    if (!parseInto(*s, values_, value, messages))
         return SetResult::refused;
     (s->section == Section::cardReader ? cardReaderChanged_ : keyboardChanged_) = true;
     return SetResult::done;

@@ -3,6 +3,7 @@
 
 #include "document/CardReaderProperties.h"
 #include "document/KeyboardProperties.h"
+#include "document/StreamMessages.h"
 #include "image/TemplateImage.h"
 
 #include <string>
@@ -33,8 +34,8 @@ public:
     std::vector<std::pair<std::string, std::string>> list() const;
     // Whether either group has a setting of this name.
     static bool isKnown(std::string_view name);
-    // Changes one setting; when it is refused, `message` says why, ready to print.
-    SetResult set(std::string_view name, std::string_view value, std::string& message);
+    // Changes one setting; when it is refused, `messages` is told why.
+    SetResult set(std::string_view name, std::string_view value, StreamMessages& messages);
     // Stores the settings of each dialog in which one was changed, as its OK does.
     void store(TemplateImage& image) const;
 

@@ -47,13 +47,12 @@ std::optional<std::vector<Assignment>> parseAssignments(const CommandLine& line,
 int applyAssignments(const std::vector<Assignment>& assignments, PropertySettings& settings, Io& io,
                      int model) {
     for (const Assignment& a : assignments) {
-        std::string message;
-        switch (settings.set(a.name, a.value, message)) {
+        switch (settings.set(a.name, a.value, io.messages)) {
         case SetResult::done: break;
         case SetResult::otherGroup:
-            io.err << "vornctl: " << a.name << " does not apply to model " << model << '\n';
+            io.messages.showNamed(a.name + " does not apply to model " + std::to_string(model));
             return exitRefused;
-        case SetResult::refused: io.err << message << '\n'; return exitRefused;
+        case SetResult::refused: return exitRefused;
         case SetResult::unknownName:
             return usageError(io, commandName, "unknown setting '" + a.name + "'");
         }
@@ -71,9 +70,10 @@ int runProps(const CommandLine& line, Io& io, int model) {
         return usageError(io, commandName, "--set needs -o OUT");
 
     TemplateImage image;
-    bool valid = false;
-    if (!loadTemplate(io, line.positionals[0], image, valid))
+    if (!readTemplateImage(io, line.positionals[0], image))
         return exitUsage;
+    if (const ImageCheck check = validateImage(image); check != ImageCheck::valid)
+        io.messages.showMessage(imageCheckMessage(check));
     PropertySettings settings(image, modelGroup(keyboardModel(model).hasCardReader));
     if (!target) {
         for (const auto& [name, value] : settings.list())

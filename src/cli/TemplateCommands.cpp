@@ -4,12 +4,10 @@
 #include "cli/DumpFormat.h"
 #include "cli/Vornctl.h"
 #include "document/Files.h"
-#include "document/StreamMessages.h"
+#include "document/SettingsStore.h"
 #include "document/TextFileFormat.h"
 #include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"
-#include "image/KeyTextDecoder.h"
-#include "image/KeyTextEncoder.h"
 
 #include <array>
 #include <cerrno>
@@ -27,25 +25,28 @@ namespace vorn::cli {
 
 namespace {
 
-int runNew(const CommandLine& line, Io& io, int model) {
-    return saveImage(io, *line.value("-o"), newTemplateImage(model)) ? exitSuccess : exitUsage;
-}
+// The template document of a command: its messages on vornctl's standard error.
+struct CommandDocument {
+    SettingsStore settings;
+    CVornDoc doc;
 
-// Loads FILE as the editor's Load does and decodes it under the model.
-bool loadKeyTexts(const std::string& path, Io& io, int model, KeyTexts& keyText, bool& valid) {
-    TemplateImage image;
-    if (!loadTemplate(io, path, image, valid))
-        return false;
-    decodeImage(image, model, keyText);
-    return true;
+    CommandDocument(Io& io, int model)
+        : doc(settings, io.messages, DocumentPlaces::ofProcess(), model) {}
+};
+
+int runNew(const CommandLine& line, Io& io, int model) {
+    CommandDocument document(io, model);
+    document.doc.onNewDocument();
+    return saveTemplate(io, document.doc, *line.value("-o"));
 }
 
 int runCheck(const CommandLine& line, Io& io, int model) {
-    KeyTexts keyText;
-    bool valid = false;
-    if (!loadKeyTexts(line.positionals[0], io, model, keyText, valid))
+    CommandDocument document(io, model);
+    CVornDoc& doc = document.doc;
+    if (!doc.openTemplateAlone(line.positionals[0]))
         return exitUsage;
-    if (const auto key = firstInvalidKeyText(keyText)) {
+    bool valid = validateImage(doc.image()) == ImageCheck::valid;
+    if (const auto key = firstInvalidKeyText(doc.keyText())) {
         reportInvalidKey(io, *key);
         valid = false;
     }
@@ -53,12 +54,11 @@ int runCheck(const CommandLine& line, Io& io, int model) {
 }
 
 int runDump(const CommandLine& line, Io& io, int model) {
-    KeyTexts keyText;
-    bool valid = false;
-    if (!loadKeyTexts(line.positionals[0], io, model, keyText, valid))
+    CommandDocument document(io, model);
+    if (!document.doc.openTemplateAlone(line.positionals[0]))
         return exitUsage;
     for (int key = 0; key < keyNumberCount; ++key)
-        io.out << key << '\t' << escapeKeyText(keyText[key]) << '\n';
+        io.out << key << '\t' << escapeKeyText(document.doc.keyText()[key]) << '\n';
     return exitSuccess;
 }
 
@@ -96,17 +96,15 @@ std::optional<std::string> readBuildInput(Io& io) {
 }
 
 int runBuild(const CommandLine& line, Io& io, int model) {
-    TemplateImage image = newTemplateImage(model);
-    if (const auto base = line.value("--base")) {
-        bool valid = false;
-        if (!loadTemplate(io, *base, image, valid))
-            return exitUsage;
-    }
-    KeyTexts keyText;
+    CommandDocument document(io, model);
+    CVornDoc& doc = document.doc;
     // A key the input leaves as it was keeps the very bytes of its record.
-    StoredRecords kept;
-    decodeImage(image, model, keyText, &kept);
-
+    if (const auto base = line.value("--base")) {
+        if (!doc.openTemplateAlone(*base))
+            return exitUsage;
+    } else {
+        doc.onNewDocument();
+    }
     const std::optional<std::string> input = readBuildInput(io);
     if (!input)
         return exitUsage;
@@ -117,23 +115,14 @@ int runBuild(const CommandLine& line, Io& io, int model) {
         const auto parsed = parseDumpLine(text, error);
         if (!parsed)
             return fileError(io, "standard input, line " + std::to_string(number) + ": " + error);
-        keyText[parsed->keyNumber] = parsed->keyText;
-    }
-    if (!line.has("--no-check")) {
-        if (const auto key = firstInvalidKeyText(keyText)) {
-            reportInvalidKey(io, *key);
-            return exitRefused;
-        }
+        doc.setKeyText(parsed->keyNumber, parsed->keyText);
     }
     // As the editor's Save: keys are cut for want of room only when the user agrees, and
     // nobody is here to agree.
-    if (const int space = keyAreaSpaceLeft(keyText, model); space < 0) {
-        StreamMessages messages = messagesOn(io.err);
-        if (!messages.askYesNo(overflowQuestion(-space)))
-            return exitRefused;
-    }
-    encodeImage(image, keyText, model, &kept);
-    return saveImage(io, *line.value("-o"), image) ? exitSuccess : exitUsage;
+    const FileResult prepared = prepareTemplate(io, doc, !line.has("--no-check"));
+    if (prepared != FileResult::done)
+        return exitStatusOf(prepared);
+    return saveTemplate(io, doc, *line.value("-o"));
 }
 
 // The keyboard and card reader settings: the bytes after the key area but the block index.
@@ -174,16 +163,13 @@ bool printSettingsDifferences(const TemplateImage& a, const TemplateImage& b, Io
 }
 
 int runDiff(const CommandLine& line, Io& io, int model) {
-    std::array<TemplateImage, 2> image{};
-    std::array<KeyTexts, 2> keyText;
-    for (std::size_t i = 0; i < 2; ++i) {
-        bool valid = false;
-        if (!loadTemplate(io, line.positionals[i], image[i], valid))
-            return exitUsage;
-        decodeImage(image[i], model, keyText[i]);
-    }
-    const bool keysDiffer = printKeyDifferences(keyText[0], keyText[1], io);
-    const bool settingsDiffer = printSettingsDifferences(image[0], image[1], io);
+    CommandDocument a(io, model);
+    CommandDocument b(io, model);
+    if (!a.doc.openTemplateAlone(line.positionals[0]) ||
+        !b.doc.openTemplateAlone(line.positionals[1]))
+        return exitUsage;
+    const bool keysDiffer = printKeyDifferences(a.doc.keyText(), b.doc.keyText(), io);
+    const bool settingsDiffer = printSettingsDifferences(a.doc.image(), b.doc.image(), io);
     return keysDiffer || settingsDiffer ? exitRefused : exitSuccess;
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Command.h"
 #include "cli/DescriptorOutput.h"
 #include "cli/Vornctl.h"
 #include "document/Files.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
     if (output.error() == 0)
         return status;
     // A full disk or a closed descriptor: the data did not arrive, which a script must learn.
-    std::cerr << "vornctl: write error: " << std::strerror(output.error()) << '\n';
+    vorn::cli::messagesOn(std::cerr).showNamed(std::string("write error: ") +
+                                               std::strerror(output.error()));
     return vorn::cli::exitUsage;
 }

@@ -22,15 +22,19 @@ void StreamMessages::showMessage(std::string_view source) {
     while (start <= text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         if (end > start)
-            err_ << program_ << ": " << text.substr(start, end - start) << '\n';
+            showNamed(text.substr(start, end - start));
         start = end + 1;
     }
+}
+
+void StreamMessages::showNamed(std::string_view text) {
+    err_ << program_ << ": " << text << '\n';
 }
 
 bool StreamMessages::askYesNo(std::string_view question) {
     showMessage(question);
     if (form_ == Form::asIs)
-        err_ << program_ << ": answered No\n";
+        showNamed("answered No");
     return false;
 }
 

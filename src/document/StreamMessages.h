@@ -27,6 +27,9 @@ public:
         , form_(form) {}
 
     void showMessage(std::string_view text) override;
+    // The program's own message, made in its words (and language) where it arose: "PROGRAM: "
+    // in front, a line end after.
+    void showNamed(std::string_view text);
     bool askYesNo(std::string_view question) override;
     SaveAnswer askYesNoCancel(std::string_view question) override;
 

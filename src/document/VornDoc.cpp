@@ -21,31 +21,49 @@ namespace {
 constexpr std::string_view wrongRowCountMessage =
     VORN_TRANSLATE_NOOP("vorn::Messages", "The number of rows in the text file is wrong\n");
 
-// Our own file messages name the error in words: FORM with the file as %1 and the error as %2;
-// a device, FIFO or folder gets NOT_REGULAR, which says what it is.
-std::string fileMessage(const std::string& path, int error, std::string_view notRegular,
-                        std::string_view form) {
+// The files the document reads and writes, each with its messages: FORM with the file as %1
+// and the error in words as %2; a device, FIFO or folder gets NOT_REGULAR, which says what it is.
+struct FileMessages {
+    std::string_view notRegular;
+    std::string_view unread;
+    std::string_view unwritten;
+};
+
+constexpr FileMessages templateFileMessages{
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The template file: <%1> is not a regular file !!"),
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The template file: <%1> can't be read !! %2"),
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The template file: <%1> can't be written !! %2")};
+constexpr FileMessages labelsFileMessages{
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The labels file: <%1> is not a regular file !!"),
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The labels file: <%1> can't be read !! %2"),
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The labels file: <%1> can't be written !! %2")};
+// The text file message of old quotes the error's number, and only a read has it.
+constexpr FileMessages textFileMessages{
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The text file: <%1> is not a regular file !!"),
+    VORN_TRANSLATE_NOOP("vorn::Messages",
+                        "The text file: <%1> is NOT in the directory !! Error code = %2"),
+    VORN_TRANSLATE_NOOP("vorn::Messages", "The text file: <%1> can't be written !! %2")};
+
+enum class FileAccess { read, write };
+
+std::string fileMessage(const FileMessages& file, FileAccess access, const std::string& path,
+                        int error) {
     if (error == notRegularFile)
-        return fillIn(notRegular, {path});
-    return fillIn(form, {path, fileErrorText(error)});
+        return fillIn(translateText("vorn::Messages", file.notRegular), {path});
+    const bool oldTextRead = &file == &textFileMessages && access == FileAccess::read;
+    const std::string cause = oldTextRead ? std::to_string(error) : fileErrorText(error);
+    const std::string_view form = access == FileAccess::read ? file.unread : file.unwritten;
+    return fillIn(translateText("vorn::Messages", form), {path, cause});
 }
 
-// The text file message of old quotes the error's number.
-std::string missingTextFileMessage(const std::string& path, int error) {
-    if (error == notRegularFile)
-        return fillIn(
-            translateText("vorn::Messages", "The text file: <%1> is not a regular file !!"),
-            {path});
-    return fillIn(translateText("vorn::Messages",
-                                "The text file: <%1> is NOT in the directory !! Error code = %2"),
-                  {path, std::to_string(error)});
-}
-
-std::string labelsWriteMessage(const std::string& path, int error) {
-    return fileMessage(
-        path, error,
-        translateText("vorn::Messages", "The labels file: <%1> is not a regular file !!"),
-        translateText("vorn::Messages", "The labels file: <%1> can't be written !! %2"));
+// Replaces the file atomically with `bytes`, saying why where it cannot.
+FileResult writeFile(UserMessages& messages, const std::string& path, std::string_view bytes,
+                     const FileMessages& file) {
+    if (const int error = writeFileAtomically(path, bytes)) {
+        messages.showMessage(fileMessage(file, FileAccess::write, path, error));
+        return FileResult::failed;
+    }
+    return FileResult::done;
 }
 
 std::string fileName(const std::string& path) {
@@ -132,14 +150,11 @@ bool CVornDoc::onNewDocument() {
     return true;
 }
 
-bool CVornDoc::onOpenDocument(const std::string& path) {
-    TemplateImage loaded{};
-    const TemplateFileRead read = readTemplateFile(path, loaded);
+bool CVornDoc::readTemplate(const std::string& path, TemplateImage& image) {
+    const TemplateFileRead read = readTemplateFile(path, image);
     if (read.error) {
-        messages_.showMessage(fileMessage(
-            path, read.error,
-            translateText("vorn::Messages", "The template file: <%1> is not a regular file !!"),
-            translateText("vorn::Messages", "The template file: <%1> can't be read !! %2")));
+        messages_.showMessage(
+            fileMessage(templateFileMessages, FileAccess::read, path, read.error));
         return false;
     }
     if (!read.whole()) {
@@ -149,12 +164,26 @@ bool CVornDoc::onOpenDocument(const std::string& path) {
                    {path, std::to_string(read.bytes), std::to_string(imageSize)}));
         return false;
     }
-    if (const ImageCheck check = validateImage(loaded); check != ImageCheck::valid)
+    if (const ImageCheck check = validateImage(image); check != ImageCheck::valid)
         messages_.showMessage(imageCheckMessage(check));
+    openedWhole_ = !read.longer;
+    return true;
+}
+
+bool CVornDoc::onOpenDocument(const std::string& path) {
+    if (!openTemplateAlone(path))
+        return false;
     readCapLabels(path);
+    resetBaseline();
+    return true;
+}
+
+bool CVornDoc::openTemplateAlone(const std::string& path) {
+    TemplateImage loaded{};
+    if (!readTemplate(path, loaded))
+        return false;
     takeImage(loaded);
     resetBaseline();
-    openedWhole_ = !read.longer;
     return true;
 }
 
@@ -165,10 +194,7 @@ void CVornDoc::readCapLabels(const std::string& templatePath) {
     unreadLabelFile_ = read.error ? path : std::string();
     if (read.error) {
         messages_.showMessage(
-            fileMessage(
-                path, read.error,
-                translateText("vorn::Messages", "The labels file: <%1> is not a regular file !!"),
-                translateText("vorn::Messages", "The labels file: <%1> can't be read !! %2")) +
+            fileMessage(labelsFileMessages, FileAccess::read, path, read.error) +
             translateText("vorn::Messages", "\nThe template is loaded without labels."));
         return;
     }
@@ -193,7 +219,7 @@ FileResult CVornDoc::writeCapLabels(const std::string& templatePath) {
     if (!hasLabels(capLabel_) && path == unreadLabelFile_)
         return FileResult::done;
     if (const int error = writeLabelFile(templatePath, capLabel_)) {
-        messages_.showMessage(labelsWriteMessage(path, error));
+        messages_.showMessage(fileMessage(labelsFileMessages, FileAccess::write, path, error));
         return FileResult::failed;
     }
     unreadLabelFile_.clear();
@@ -215,8 +241,12 @@ void CVornDoc::takeImage(const TemplateImage& image) {
 
 void CVornDoc::setKeyText(int key, std::string text) {
     std::string& stored = keyText_.at(static_cast<std::size_t>(key));
-    if (stored != text)
-        stored = std::move(text);
+    if (stored == text)
+        return;
+    stored = std::move(text);
+    // An emptied key is blank again; one given a text is marked by whoever edits it.
+    if (showsBlank(key))
+        keyBlank_[static_cast<std::size_t>(key)] = true;
 }
 
 void CVornDoc::markKeyEdited(int key) {
@@ -289,7 +319,8 @@ std::string overflowQuestion(int bytesOver) {
 FileResult CVornDoc::onSaveDocument(const std::string& path) {
     // Checked first, so that a labels file that cannot be written leaves the template as it was.
     if (const int error = labelFileWriteError(path)) {
-        messages_.showMessage(labelsWriteMessage(labelFilePath(path), error));
+        messages_.showMessage(
+            fileMessage(labelsFileMessages, FileAccess::write, labelFilePath(path), error));
         return FileResult::failed;
     }
     if (const FileResult prepared = prepareSave(); prepared != FileResult::done)
@@ -305,6 +336,10 @@ FileResult CVornDoc::onSaveDocument(const std::string& path) {
 FileResult CVornDoc::prepareSave() {
     if (!checkAllKeyTexts())
         return FileResult::refused;
+    return fitAndEncode();
+}
+
+FileResult CVornDoc::fitAndEncode() {
     if (const int space = spaceLeft(); space < 0) {
         if (!messages_.askYesNo(overflowQuestion(-space)))
             return FileResult::refused;
@@ -315,14 +350,7 @@ FileResult CVornDoc::prepareSave() {
 
 FileResult CVornDoc::writeTemplateFile(const std::string& path) {
     const std::string_view bytes(reinterpret_cast<const char*>(image_.data()), image_.size());
-    if (const int error = writeFileAtomically(path, bytes)) {
-        messages_.showMessage(fileMessage(
-            path, error,
-            translateText("vorn::Messages", "The template file: <%1> is not a regular file !!"),
-            translateText("vorn::Messages", "The template file: <%1> can't be written !! %2")));
-        return FileResult::failed;
-    }
-    return FileResult::done;
+    return writeFile(messages_, path, bytes, templateFileMessages);
 }
 
 void CVornDoc::switchModel(int modelId) {
@@ -349,8 +377,12 @@ int CVornDoc::spaceLeft() const {
 
 int CVornDoc::measureSpaceLeft() {
     for (int key = 0; key < keyNumberCount; ++key)
-        keyBlank_[key] = encodedLength(keyText_[key]) < 1;
+        keyBlank_[key] = showsBlank(key);
     return spaceLeft();
+}
+
+bool CVornDoc::showsBlank(int key) const {
+    return encodedLength(keyText_.at(static_cast<std::size_t>(key))) < 1;
 }
 
 CVornDoc::TextFileRead CVornDoc::readTextRows(const std::string& path) {
@@ -367,7 +399,7 @@ CVornDoc::TextFileRead CVornDoc::readTextRows(const std::string& path) {
         return !tooLarge;
     });
     if (error) {
-        messages_.showMessage(missingTextFileMessage(path, error));
+        messages_.showMessage(fileMessage(textFileMessages, FileAccess::read, path, error));
         return TextFileRead::failed;
     }
     if (tooLarge) {
@@ -411,14 +443,7 @@ FileResult CVornDoc::writeTextFile(const std::string& path) {
     const auto contents = textFileContents();
     if (!contents)
         return FileResult::refused;
-    if (const int error = writeFileAtomically(path, *contents)) {
-        messages_.showMessage(fileMessage(
-            path, error,
-            translateText("vorn::Messages", "The text file: <%1> is not a regular file !!"),
-            translateText("vorn::Messages", "The text file: <%1> can't be written !! %2")));
-        return FileResult::failed;
-    }
-    return FileResult::done;
+    return writeFile(messages_, path, *contents, textFileMessages);
 }
 
 bool CVornDoc::loadDefault() {

@@ -66,7 +66,7 @@ public:
     const KeyCapLabels& capLabel() const { return capLabel_; }
 
     // Every change to the template passes through the operations below. A text equal to the
-    // key's own changes nothing.
+    // key's own changes nothing; one that encodes to nothing makes the key blank.
     void setKeyText(int key, std::string text);
     // The key shows as changed since it was loaded (typing, a Key Edit command).
     void markKeyEdited(int key);
@@ -124,6 +124,8 @@ public:
     // beside it; the result is unmodified. A file that cannot be read or is shorter leaves the
     // document as it was.
     bool onOpenDocument(const std::string& path);
+    // Load without the labels (vornctl's commands on the template alone).
+    bool openTemplateAlone(const std::string& path);
     // The last file loaded held exactly a template (a longer one was loaded in part).
     bool openedWholeTemplate() const { return openedWhole_; }
     // Save: checks every key text, asks before keys are cut for want of room, encodes and
@@ -134,6 +136,8 @@ public:
     FileResult onSaveDocument(const std::string& path);
     // Checks every key text, asks before keys are cut for want of room, and encodes.
     FileResult prepareSave();
+    // Save's steps after the check: asks before keys are cut for want of room, and encodes.
+    FileResult fitAndEncode();
     // Replaces the file atomically with the image, as it stands; the labels beside it stay.
     FileResult writeTemplateFile(const std::string& path);
 
@@ -145,9 +149,11 @@ public:
     bool checkAllKeyTexts();
     // Free bytes of the key area once all key texts are encoded; negative when they need more.
     int spaceLeft() const;
-    // spaceLeft() as the view measures it: every key's blank flag is refreshed on the way, so
-    // a key whose text was emptied shows as blank.
+    // spaceLeft() as typing measures it: every key's blank flag is refreshed on the way.
     int measureSpaceLeft();
+    // Whether the key shows as blank: its text encodes to nothing, whatever its flag says (a key
+    // marked edited whose text stayed empty shows so too).
+    bool showsBlank(int key) const;
 
     // Fills captions and key texts from a text file; false when it could not be read.
     bool readTextFile(const std::string& path) {
@@ -176,6 +182,9 @@ private:
     void setTitleFor(const std::string& name);
     void readCapLabels(const std::string& templatePath);
     FileResult writeCapLabels(const std::string& templatePath);
+    // The first 2048 bytes of the file, its load-time warning shown; false after the message
+    // when it cannot be read or is shorter.
+    bool readTemplate(const std::string& path, TemplateImage& image);
 
     SettingsStore& settings_;
     UserMessages& messages_;

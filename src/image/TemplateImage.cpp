@@ -72,20 +72,6 @@ std::string_view imageCheckMessage(ImageCheck check) {
     return {};
 }
 
-void writeBlockIndex(TemplateImage& image) {
-    std::size_t pos = offsets::keyArea;
-    constexpr std::size_t end = offsets::keyArea + offsets::keyAreaSize;
-    for (std::size_t entry = 0; entry < 5; ++entry) {
-        for (int record = 0; record < 32; ++record) {
-            while (pos < end && image[pos] != 0)
-                ++pos;
-            if (pos < end)
-                ++pos;
-        }
-        storeBlockIndexEntry(image, entry, pos);
-    }
-}
-
 void storeBlockIndexEntry(TemplateImage& image, std::size_t entry, std::size_t offset) {
     image[offsets::blockIndex + 2 * entry] = static_cast<std::uint8_t>(offset & 0xFF);
     image[offsets::blockIndex + 2 * entry + 1] = static_cast<std::uint8_t>(offset >> 8);

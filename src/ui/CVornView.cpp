@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QtMath>
+#include <utility>
 
 namespace vorn {
 
@@ -201,7 +202,7 @@ TransferStatus CVornView::transferStatus() const {
 }
 
 QImage CVornView::renderScreen(QSize size, double scale) const {
-    return renderer_.render(session_.doc(), session_.editing(), transferStatus(),
+    return renderer_.render(std::as_const(session_).doc(), session_.editing(), transferStatus(),
                             size.isValid() ? size : this->size(), scale);
 }
 
@@ -210,7 +211,8 @@ void CVornView::paintEvent(QPaintEvent*) {
     const double factor = scale();
     painter.scale(factor, factor);
     const QRect area(0, 0, qCeil(width() / factor), qCeil(height() / factor));
-    renderer_.paint(painter, session_.doc(), session_.editing(), transferStatus(), area);
+    renderer_.paint(painter, std::as_const(session_).doc(), session_.editing(), transferStatus(),
+                    area);
 }
 
 QRect CVornView::shown(const QRect& screenRect) const {

@@ -104,7 +104,7 @@ const QStaticText& LayoutRenderer::laidOut(const QString& text) const {
     return *found;
 }
 
-QImage LayoutRenderer::render(CVornDoc& doc, const EditingState& state,
+QImage LayoutRenderer::render(const CVornDoc& doc, const EditingState& state,
                               const TransferStatus& transfer, QSize size, double scale) const {
     size = size.expandedTo(screenSize);
     QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
@@ -114,7 +114,7 @@ QImage LayoutRenderer::render(CVornDoc& doc, const EditingState& state,
     return image;
 }
 
-void LayoutRenderer::paint(QPainter& painter, CVornDoc& doc, const EditingState& state,
+void LayoutRenderer::paint(QPainter& painter, const CVornDoc& doc, const EditingState& state,
                            const TransferStatus& transfer, const QRect& clientArea) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -202,7 +202,7 @@ void LayoutRenderer::drawText(Context& context, int x, int y, const QString& tex
     painter.drawStaticText(x, y + baseline_ - metrics_.ascent(), staticText);
 }
 
-void LayoutRenderer::drawLegendAndStatus(Context& context, CVornDoc& doc,
+void LayoutRenderer::drawLegendAndStatus(Context& context, const CVornDoc& doc,
                                          const EditingState& state) const {
     drawText(context, 10, 310, tr("Key Name:"));
     drawText(context, 10, 330, tr("Key content:"));
@@ -214,7 +214,7 @@ void LayoutRenderer::drawLegendAndStatus(Context& context, CVornDoc& doc,
                          : state.decimalDisplay               ? tr("ASCII Decimal Mode")
                                                               : tr("ASCII Mode");
     drawText(context, 280, 310, mode);
-    drawText(context, 670, 310, QString::number(doc.measureSpaceLeft()));
+    drawText(context, 670, 310, QString::number(doc.spaceLeft()));
 }
 
 std::string LayoutRenderer::contentLine(const CVornDoc& doc, const EditingState& state) {
@@ -293,7 +293,7 @@ void LayoutRenderer::drawKeyCaps(Context& context, const CVornDoc& doc,
                 QPolygon({QPoint(x + w, y), QPoint(x + w, y + h), QPoint(x, y + h)}));
 
         const int key = layout.slotKey()[s];
-        context.textColor = doc.keyBlank()[key] ? black : doc.keyDefined()[key] ? blue : green;
+        context.textColor = doc.showsBlank(key) ? black : doc.keyDefined()[key] ? blue : green;
         const std::string& label = doc.capLabel()[key];
         if (showLabels_ && !label.empty())
             drawCapLabel(context, QRect(x + 2, y + 2, w - 3, h - 3), QString::fromStdString(label));

@@ -5,6 +5,7 @@
 #include "editor/ViewGeometry.h"
 #include "layout/KeyLayout.h"
 #include "transfer/PortName.h"
+#include "view/KeyCapRect.h"
 #include "view/LabelFit.h"
 
 #include <QColor>
@@ -36,7 +37,7 @@ struct TransferStatus {
 // Paints the editor screen: legend, help line, the model's key caps with their captions
 // coloured by state, the selected key's name, mode and the free space, the content line with
 // its caret, the warning line and the transfer texts. Reads the document, the layout and the
-// editing state; changes nothing but the keys' blank flags (refreshed with the free space).
+// editing state; changes nothing.
 class LayoutRenderer {
     Q_DECLARE_TR_FUNCTIONS(vorn::LayoutRenderer)
 
@@ -48,19 +49,15 @@ public:
         return {box.left, box.top, box.width(), box.height()};
     }
     // A key cap's rectangle on the screen.
-    static QRect rectOf(const KeyLayout& layout, int slot) {
-        const auto [x, y] = layout.slotPos()[slot];
-        const auto [w, h] = layout.slotSize()[slot];
-        return {x, y, w, h};
-    }
+    static QRect rectOf(const KeyLayout& layout, int slot) { return keyCapRect(layout, slot); }
 
     LayoutRenderer();
 
-    void paint(QPainter& painter, CVornDoc& doc, const EditingState& state,
+    void paint(QPainter& painter, const CVornDoc& doc, const EditingState& state,
                const TransferStatus& transfer, const QRect& clientArea) const;
     // The screen in an image of `size` (at least screenSize), drawn at `scale`: the image is
     // that much larger.
-    QImage render(CVornDoc& doc, const EditingState& state, const TransferStatus& transfer,
+    QImage render(const CVornDoc& doc, const EditingState& state, const TransferStatus& transfer,
                   QSize size = screenSize, double scale = 1.0) const;
 
     // The bytes of the selected key's text that the content line shows, from the window start.
@@ -79,7 +76,8 @@ private:
     struct Context;
 
     void drawText(Context& context, int x, int y, const QString& text) const;
-    void drawLegendAndStatus(Context& context, CVornDoc& doc, const EditingState& state) const;
+    void drawLegendAndStatus(Context& context, const CVornDoc& doc,
+                             const EditingState& state) const;
     void drawContentBox(Context& context, const CVornDoc& doc, const EditingState& state) const;
     void drawKeyCaps(Context& context, const CVornDoc& doc, const EditingState& state) const;
     void drawKeyboardFrame(Context& context) const;

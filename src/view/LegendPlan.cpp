@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/LegendPlan.h"
 
-#include "view/LayoutRenderer.h"
+#include "layout/LayoutTables.h"
+#include "view/KeyCapRect.h"
 
 #include <algorithm>
 #include <map>
@@ -67,9 +68,9 @@ std::vector<LegendCap> LegendPlan::capsOf(const KeyLayout& layout) {
     for (int slot = 0; slot < layout.keyCount(); ++slot) {
         if (slot == enterUpper)
             continue;
-        LegendCap cap{slot, layout.slotKey()[slot], LayoutRenderer::rectOf(layout, slot), {}};
+        LegendCap cap{slot, layout.slotKey()[slot], keyCapRect(layout, slot), {}};
         if (enterUpper >= 0 && slot == enterLowerSlot)
-            cap.upper = LayoutRenderer::rectOf(layout, enterUpper);
+            cap.upper = keyCapRect(layout, enterUpper);
         caps.push_back(cap);
     }
     return caps;

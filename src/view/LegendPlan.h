@@ -57,11 +57,8 @@ public:
 
     double millimetresPerPixel() const { return pitch_ / standardPitchPixels; }
     QSizeF paintArea() const { return paintArea_; }
-    // Millimetres: where the caps may be, and around it, where the marks go.
+    // Millimetres: where the caps may be (the marks go in markRoom around it).
     QRectF capsArea() const;
-    QRectF marksArea() const {
-        return capsArea().adjusted(-markRoom, -markRoom, markRoom, markRoom);
-    }
 
     const std::vector<LegendCap>& caps() const { return caps_; }
     const std::vector<LegendPage>& pages() const { return pages_; }

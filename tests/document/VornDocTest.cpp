@@ -176,6 +176,25 @@ TEST_F(VornDocTest, AShortOrMissingFileChangesNothing) {
     EXPECT_EQ(doc->keyText()[4], "keep");
 }
 
+// vornctl's commands on the template alone: its key texts and warning, no labels and no word
+// about their file.
+TEST_F(VornDocTest, TheTemplateAloneLeavesTheLabelsOut) {
+    TemplateImage image = newTemplateImage(2013);
+    image[127] = 'q'; // key number 0
+    image[2042] = 0;
+    TestFolder::write(folder.path("bad.tpl"), imageBytes(image));
+    TestFolder::write(folder.path("bad.tpl.labels"), "105\tCoffee\nnot a line\n");
+    auto doc = makeDoc();
+    ASSERT_TRUE(doc->openTemplateAlone(folder.path("bad.tpl")));
+    EXPECT_EQ(messages.messages, std::vector<std::string>{std::string(corruptedImageMessage)});
+    EXPECT_EQ(doc->keyText()[0], "q");
+    EXPECT_TRUE(doc->capLabel()[105].empty());
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_FALSE(doc->openTemplateAlone(folder.path("missing.tpl")));
+    EXPECT_EQ(messages.messages.back(), "The template file: <" + folder.path("missing.tpl") +
+                                            "> can't be read !! No such file or directory");
+}
+
 TEST_F(VornDocTest, SaveEncodesAndWritesTheImage) {
     auto doc = makeDoc(2014);
     doc->setKeyText(10, "[F2][Mute]");

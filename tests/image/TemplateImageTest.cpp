@@ -2,6 +2,7 @@
 #include "image/TemplateImage.h"
 
 #include "ImageTestSupport.h"
+#include "image/KeyTextEncoder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -114,20 +115,18 @@ TEST(KeyOrder, IsAPermutationWithTheDocumentedCorners) {
     EXPECT_EQ(keyOrder[136], 135);
 }
 
-TEST(WriteBlockIndex, HoldsTheStartsOfRecords32To160) {
-    TemplateImage image = newTemplateImage(2013);
-    writeBlockIndex(image);
+// The block index as the encoder writes it.
+TEST(BlockIndex, HoldsTheStartsOfRecords32To160) {
+    TemplateImage image = newTemplateImage(2018);
+    KeyTexts keyText;
+    encodeImage(image, keyText, 2018);
     EXPECT_EQ(test::hexBytes("20 00 40 00 60 00 80 00 A0 00"),
               std::string(image.begin() + offsets::blockIndex, image.begin() + 2042));
 
     // Record 0 three bytes longer, record 40 three hundred: later entries move.
-    image[0] = 'a';
-    image[1] = 'b';
-    image[2] = 'c';
-    image[3] = 0;
-    std::fill_n(image.begin() + 3 + 40, 300, 'x'); // record 40 now starts at 3 + 40
-    std::fill_n(image.begin() + 343, 200, 0);
-    writeBlockIndex(image);
+    keyText[keyOrder[0]] = "abc";
+    keyText[keyOrder[40]] = std::string(300, 'x');
+    encodeImage(image, keyText, 2018);
     EXPECT_EQ(test::hexBytes("23 00 6F 01 8F 01 AF 01 CF 01"),
               std::string(image.begin() + offsets::blockIndex, image.begin() + 2042));
 }

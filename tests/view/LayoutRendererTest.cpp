@@ -98,8 +98,9 @@ TEST(LayoutRenderer, CaptionColourFollowsTheKeysState) {
     }
 }
 
-// Emptying a key shows it blank on the next repaint, not changed.
-TEST(LayoutRenderer, PaintingRefreshesTheBlankFlags) {
+// Emptying a key shows it blank on the next repaint, not changed; so does a key marked edited
+// whose text stayed empty.
+TEST(LayoutRenderer, EmptiedKeysShowBlank) {
     Screen screen(2013);
     const int key = screen.doc.layout().slotKey()[2];
     screen.doc.setKeyText(key, "x");
@@ -109,6 +110,9 @@ TEST(LayoutRenderer, PaintingRefreshesTheBlankFlags) {
     const QImage image = screen.render();
     EXPECT_TRUE(screen.doc.keyBlank()[key]);
     EXPECT_EQ(countColour(image, screen.slotRect(2).adjusted(3, 2, -2, -2), green), 0);
+    screen.doc.markKeyEdited(key);
+    EXPECT_EQ(countColour(screen.render(), screen.slotRect(2).adjusted(3, 2, -2, -2), green), 0);
+    EXPECT_FALSE(screen.doc.keyBlank()[key]);
 }
 
 // Show Labels: a labelled cap shows its label centred in the caption's colour, shrunk to fit;
