@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/AllKeyboards.h"
 
+#include "base/SystemClock.h"
 #include "cli/ProgressBoard.h"
 #include "cli/TickPacer.h"
-#include "base/SystemClock.h"
 
 #include <memory>
 #include <sstream>
@@ -39,7 +39,7 @@ void runJob(KeyboardJob& job, const AllKeyboardsRequest& request) {
     if (ok && request.verify)
         ok = job.outcome.verified = transfer.verify();
     if (const std::string lost = transfer.transports().simulatorFileError(); !ok && !lost.empty())
-        job.messages << "vornctl: " << lost << '\n';
+        job.console.showNamed(lost);
     job.outcome.ok = ok;
     job.outcome.message = joinedLines(job.messages.str());
     job.outcome.image = job.doc.image();

@@ -16,8 +16,7 @@ void KeyboardTransfer::explainNoStart(bool messageShown) {
         if (!transports().usb().deniedPaths().empty())
             console_.showMessage(accessDeniedLine);
     } else if (!messageShown) {
-        console_.showMessage("vornctl: the keyboard did not answer a second time; nothing was "
-                             "transferred");
+        console_.showNamed("the keyboard did not answer a second time; nothing was transferred");
     }
 }
 

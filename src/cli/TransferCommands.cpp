@@ -181,7 +181,7 @@ int transferAll(Direction direction, const CommandLine& line, Io& io,
             status = keyboardStatus;
     }
     if (!anyAnswered) {
-        io.err << detectionFailureMessage(paths.anyDenied) << '\n';
+        io.messages.showMessage(detectionFailureMessage(paths.anyDenied));
         return exitRefused;
     }
     return status;
@@ -195,8 +195,7 @@ int runRead(const CommandLine& line, Io& io) {
         if (!outputDirectoryReady(*line.value("-o"), io))
             return exitUsage;
         SettingsStore store;
-        StreamMessages messages = messagesOn(io.err);
-        const CVornDoc doc(store, messages);
+        const CVornDoc doc(store, io.messages);
         return transferAll(Direction::read, line, io, settings, doc);
     }
     if (!outputFolderWritable(*line.value("-o"), io))
@@ -228,7 +227,7 @@ int runWrite(const CommandLine& line, Io& io, int model) {
         return exitUsage;
     // The load-time warning says the keyboard would malfunction: a script must notice.
     if (validateImage(doc.image()) != ImageCheck::valid && !line.has("--force")) {
-        io.err << "vornctl: nothing was written; --force writes the template anyway\n";
+        io.messages.showNamed("nothing was written; --force writes the template anyway");
         return exitRefused;
     }
     if (const auto key = firstInvalidKeyText(doc.keyText())) {
@@ -250,7 +249,7 @@ int runWrite(const CommandLine& line, Io& io, int model) {
     if (line.has("--verify")) {
         if (!transfer.verify())
             return exitRefused;
-        io.err << "verified\n";
+        io.messages.showMessage("verified");
     }
     return exitSuccess;
 }

@@ -76,6 +76,12 @@ void TransferConsole::showMessage(std::string_view text) {
     messages_.showMessage(text);
 }
 
+void TransferConsole::showNamed(std::string_view text) {
+    endBarLine();
+    ++messagesShown_;
+    messages_.showNamed(text);
+}
+
 bool TransferConsole::askYesNo(std::string_view question) {
     endBarLine();
     ++messagesShown_;

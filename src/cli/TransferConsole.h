@@ -46,6 +46,8 @@ public:
     void redraw() override {}
 
     void showMessage(std::string_view text) override;
+    // One of vornctl's own messages, after "vornctl: ".
+    void showNamed(std::string_view text);
     bool askYesNo(std::string_view question) override;
 
 private:

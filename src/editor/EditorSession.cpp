@@ -59,23 +59,24 @@ bool EditorSession::start(const std::optional<std::string>& file, std::optional<
         switchModel(*modelId);
     if (file && loadDocument(*file))
         return true;
-    doc_.onNewDocument();
-    history_.clear();
-    path_.clear();
-    setTitle({});
-    initialUpdate();
+    makeNewTemplate();
     return !file;
 }
 
 bool EditorSession::newDocument() {
     if (!saveModified())
         return false;
+    makeNewTemplate();
+    return true;
+}
+
+// A new template belongs to no file and starts a new history.
+void EditorSession::makeNewTemplate() {
     doc_.onNewDocument();
     history_.clear();
     path_.clear();
     setTitle({});
     initialUpdate();
-    return true;
 }
 
 bool EditorSession::loadDocument() {

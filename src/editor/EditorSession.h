@@ -159,6 +159,7 @@ private:
     PendingStep beginStep() const;
     void endStep(const PendingStep& pending, std::string name);
     void selectFirstSlot();
+    void makeNewTemplate();
     bool saveTo(const std::string& path);
     Repaint typing(const std::function<Repaint()>& event);
     const std::string& selectedCaption() const;
