@@ -7,8 +7,8 @@
 #include "editor/EditorDialogs.h"
 #include "editor/EditorSession.h"
 #include "support/PaintCounter.h"
-#include "ui/CMainFrame.h"
-#include "ui/CVornView.h"
+#include "ui/KeyboardView.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,7 @@ struct FilledWindow {
     NoDialogs dialogs;
     vorn::EditorSession session{settings, messages, dialogs,
                                 vorn::DocumentPlaces{folder.path().toStdString(), {}}};
-    vorn::CMainFrame frame{session, messages};
+    vorn::MainWindow frame{session, messages};
 
     FilledWindow() {
         session.start(std::nullopt, 2018);
@@ -60,7 +60,7 @@ struct FilledWindow {
 
 void keyToRepaint(benchmark::State& state) {
     FilledWindow window;
-    vorn::CMainFrame& frame = window.frame;
+    vorn::MainWindow& frame = window.frame;
     std::string error;
     frame.view()->connectKeyboard(
         vorn::KeyboardChoice{
@@ -88,7 +88,7 @@ BENCHMARK(keyToRepaint)->Unit(benchmark::kMicrosecond);
 // Ctrl+Z and Ctrl+Y of a typing step, through the window's commands, to the repainted view.
 void undoRedoToRepaint(benchmark::State& state) {
     FilledWindow window;
-    vorn::CMainFrame& frame = window.frame;
+    vorn::MainWindow& frame = window.frame;
     window.show();
     QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 0x61, 0, "a");
     QApplication::sendEvent(frame.view(), &letter);
@@ -107,7 +107,7 @@ BENCHMARK(undoRedoToRepaint)->Unit(benchmark::kMicrosecond);
 // The whole view repainted at Fit to Window in a 1600x1000 window.
 void fitToWindowRepaint(benchmark::State& state) {
     FilledWindow window;
-    vorn::CMainFrame& frame = window.frame;
+    vorn::MainWindow& frame = window.frame;
     frame.view()->setFitToWindow(true);
     frame.resize(1600, 1000);
     window.show();

@@ -3,11 +3,11 @@
 // share of a key event, from the event to the state the view repaints from.
 #include "base/Clock.h"
 #include "document/SettingsStore.h"
+#include "document/TemplateDocument.h"
 #include "document/UserMessages.h"
-#include "document/VornDoc.h"
 #include "editor/EditorDialogs.h"
 #include "editor/EditorSession.h"
-#include "editor/KeySelection.h"
+#include "editor/TypingEngine.h"
 #include "editor/VirtualKeys.h"
 
 #include <benchmark/benchmark.h>
@@ -31,12 +31,12 @@ vorn::KeyEvent pcKey(int scanCode) {
 void BM_TypeAndDeleteOnTheLargestModel(benchmark::State& state) {
     vorn::SettingsStore settings;
     SilentMessages messages;
-    vorn::CVornDoc doc(settings, messages, vorn::DocumentPlaces{}, 2018);
-    doc.onNewDocument();
+    vorn::TemplateDocument doc(settings, messages, vorn::DocumentPlaces{}, 2018);
+    doc.startNewTemplate();
     for (int key = 0; key < vorn::keyNumberCount; ++key)
         doc.setKeyText(key, "Hello[CR]");
     vorn::EditingState editing;
-    vorn::KeySelection selection(doc, editing, messages);
+    vorn::TypingEngine selection(doc, editing, messages);
     selection.initialUpdate(nullptr);
     const vorn::KeyEvent letter = pcKey(30);
     const vorn::KeyEvent backspace = pcKey(14);

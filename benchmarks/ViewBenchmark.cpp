@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One full repaint of the editor screen for the largest model (176 keys, all filled).
 #include "document/SettingsStore.h"
+#include "document/TemplateDocument.h"
 #include "document/UserMessages.h"
-#include "document/VornDoc.h"
 #include "view/LayoutRenderer.h"
 
 #include <QGuiApplication>
@@ -22,8 +22,8 @@ public:
 void fullRepaint(benchmark::State& state) {
     vorn::SettingsStore settings;
     NoMessages messages;
-    vorn::CVornDoc doc(settings, messages, vorn::DocumentPlaces{"/nonexistent", {}}, 2018);
-    doc.onNewDocument();
+    vorn::TemplateDocument doc(settings, messages, vorn::DocumentPlaces{"/nonexistent", {}}, 2018);
+    doc.startNewTemplate();
     for (int key = 0; key < vorn::keyNumberCount; ++key)
         doc.setKeyText(key, key % 2 ? "[F1][Enter]" : "abc");
     doc.setKeyText(0, std::string(100, 'x'));

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>vorn::CAboutDlg</name>
+    <name>vorn::AboutDialog</name>
     <message>
         <source>License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
@@ -27,22 +27,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
-    <name>vorn::CDelayTime</name>
-    <message>
-        <source>Put Delay Time</source>
-        <translation>Verzögerung einfügen</translation>
-    </message>
-    <message>
-        <source> x 0.1 second</source>
-        <translation> x 0,1 Sekunden</translation>
-    </message>
-    <message>
-        <source>&amp;Time:</source>
-        <translation>&amp;Zeit:</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CInputASCIICode</name>
+    <name>vorn::AsciiCodeDialog</name>
     <message>
         <source>Enter an integer between %1 and %2.</source>
         <translation>Geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
@@ -57,55 +42,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
-    <name>vorn::CInputSCanCode</name>
-    <message>
-        <source>Input Scan Code</source>
-        <translation>Scancode eingeben</translation>
-    </message>
-    <message>
-        <source>&amp;Scan Code:</source>
-        <translation>&amp;Scancode:</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CKeyCodeOutView</name>
-    <message>
-        <source>Key Code Test Output:</source>
-        <translation>Ausgabe des Tastencode-Tests:</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source>KeyCodeTest</source>
-        <translation>Tastencode-Test</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CKeyLabelDlg</name>
-    <message>
-        <source>Key Label</source>
-        <translation>Tastenbeschriftung</translation>
-    </message>
-    <message>
-        <source>This label cannot be kept: %1</source>
-        <translation>Diese Beschriftung ist nicht möglich: %1</translation>
-    </message>
-    <message>
-        <source>&amp;Label of the key %1, printed on its cap (up to %2 lines of %3 characters):</source>
-        <translation>&amp;Beschriftung der Taste %1, auf ihre Kappe gedruckt (bis zu %2 Zeilen mit je %3 Zeichen):</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CKeyWordTable</name>
-    <message>
-        <source>Special Function Key Word Table</source>
-        <translation>Tabelle der Sonderfunktions-Schlüsselwörter</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CMREdit</name>
+    <name>vorn::CardReaderDialog</name>
     <message>
         <source>Enable separator</source>
         <translation>Trennzeichen ausgeben</translation>
@@ -173,189 +110,6 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Suffix:</source>
         <translation>Suffix:</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CMainFrame</name>
-    <message>
-        <source>Recent &amp;Templates</source>
-        <translation>Zuletzt &amp;geöffnete Vorlagen</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Standard</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>CAP</source>
-        <translation>GROSS</translation>
-    </message>
-    <message>
-        <source>NUM</source>
-        <translation>NUM</translation>
-    </message>
-    <message>
-        <source>SCRL</source>
-        <translation>ROLL</translation>
-    </message>
-    <message>
-        <source>Undo the last change: %1</source>
-        <translation>Die letzte Änderung rückgängig machen: %1</translation>
-    </message>
-    <message>
-        <source>Redo: %1</source>
-        <translation>Wiederherstellen: %1</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CProperty</name>
-    <message>
-        <source>Config KB properties</source>
-        <translation>Tastatureigenschaften</translation>
-    </message>
-    <message>
-        <source>Config</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>OPOS/JPOS</source>
-        <translation>OPOS/JPOS</translation>
-    </message>
-    <message>
-        <source>Keyboard features</source>
-        <translation>Tastaturfunktionen</translation>
-    </message>
-    <message>
-        <source>Send break-code for scan code mode key</source>
-        <translation>Break-Code für Tasten im Scancode-Modus senden</translation>
-    </message>
-    <message>
-        <source>Enable beeping when a key typed</source>
-        <translation>Piepton bei jedem Tastendruck</translation>
-    </message>
-    <message>
-        <source>No beeping if a key is not defined</source>
-        <translation>Kein Piepton bei unbelegter Taste</translation>
-    </message>
-    <message>
-        <source>Translate scan code set#2 for PC/AT</source>
-        <translation>Scancode-Satz 2 für PC/AT übersetzen</translation>
-    </message>
-    <message>
-        <source>Use &lt;Alt&gt;+number key to make ASCII code</source>
-        <translation>ASCII-Code mit &lt;Alt&gt;+Zifferntaste erzeugen</translation>
-    </message>
-    <message>
-        <source>Enable typematic for scan code</source>
-        <translation>Tastenwiederholung für Scancode</translation>
-    </message>
-    <message>
-        <source>Enable typematic for ASCII code</source>
-        <translation>Tastenwiederholung für ASCII-Code</translation>
-    </message>
-    <message>
-        <source>Inter-character delay(mS)</source>
-        <translation>Verzögerung zwischen Zeichen (ms)</translation>
-    </message>
-    <message>
-        <source>RS232 port</source>
-        <translation>RS232-Schnittstelle</translation>
-    </message>
-    <message>
-        <source>Use port</source>
-        <translation>Schnittstelle verwenden</translation>
-    </message>
-    <message>
-        <source>NONE</source>
-        <translation>KEINE</translation>
-    </message>
-    <message>
-        <source>EVEN</source>
-        <translation>GERADE</translation>
-    </message>
-    <message>
-        <source>ODD</source>
-        <translation>UNGERADE</translation>
-    </message>
-    <message>
-        <source>7 Bits</source>
-        <translation>7 Bit</translation>
-    </message>
-    <message>
-        <source>8 Bits</source>
-        <translation>8 Bit</translation>
-    </message>
-    <message>
-        <source>Baud rate:</source>
-        <translation>Baudrate:</translation>
-    </message>
-    <message>
-        <source>Parity check:</source>
-        <translation>Parität:</translation>
-    </message>
-    <message>
-        <source>Bit number:</source>
-        <translation>Datenbits:</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CSelectKeyboard</name>
-    <message>
-        <source>Select Keyboard</source>
-        <translation>Tastatur wählen</translation>
-    </message>
-    <message>
-        <source>Are you sure to select another keyboard?</source>
-        <translation>Wirklich eine andere Tastatur wählen?</translation>
-    </message>
-    <message>
-        <source>This will clear the active template data !!!</source>
-        <translation>Die Daten der aktiven Vorlage werden dabei gelöscht !!!</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Ja</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;Nein</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CShiftLevel</name>
-    <message>
-        <source>Put Shift Level Code</source>
-        <translation>Umschaltebenen-Code einfügen</translation>
-    </message>
-    <message>
-        <source>(1--9)</source>
-        <translation>(1--9)</translation>
-    </message>
-    <message>
-        <source>&amp;Level No:</source>
-        <translation>&amp;Ebene Nr.:</translation>
-    </message>
-</context>
-<context>
-    <name>vorn::CTextFileNamePath</name>
-    <message>
-        <source>Text File Template Import/Export</source>
-        <translation>Vorlage als Textdatei importieren/exportieren</translation>
-    </message>
-    <message>
-        <source>Text file template(*.txt)</source>
-        <translation>Vorlage als Textdatei (*.txt)</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Importieren</translation>
     </message>
 </context>
 <context>
@@ -902,6 +656,21 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>vorn::DelayTimeDialog</name>
+    <message>
+        <source>Put Delay Time</source>
+        <translation>Verzögerung einfügen</translation>
+    </message>
+    <message>
+        <source> x 0.1 second</source>
+        <translation> x 0,1 Sekunden</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Zeit:</translation>
+    </message>
+</context>
+<context>
     <name>vorn::DialogButtons</name>
     <message>
         <source>&amp;OK</source>
@@ -975,6 +744,36 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>vorn::KeyCodeTestView</name>
+    <message>
+        <source>Key Code Test Output:</source>
+        <translation>Ausgabe des Tastencode-Tests:</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>KeyCodeTest</source>
+        <translation>Tastencode-Test</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::KeyLabelDialog</name>
+    <message>
+        <source>Key Label</source>
+        <translation>Tastenbeschriftung</translation>
+    </message>
+    <message>
+        <source>This label cannot be kept: %1</source>
+        <translation>Diese Beschriftung ist nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Label of the key %1, printed on its cap (up to %2 lines of %3 characters):</source>
+        <translation>&amp;Beschriftung der Taste %1, auf ihre Kappe gedruckt (bis zu %2 Zeilen mit je %3 Zeichen):</translation>
+    </message>
+</context>
+<context>
     <name>vorn::KeyWordListText</name>
     <message>
         <source> Symbol:		Function Key&apos;s Name
@@ -994,6 +793,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 	selbst in eckigen Klammern.  Zum Beispiel [A] [B] [C]
 	[1] [2] [3] [-] [;] [,] [/].
 </translation>
+    </message>
+</context>
+<context>
+    <name>vorn::KeyWordTableDialog</name>
+    <message>
+        <source>Special Function Key Word Table</source>
+        <translation>Tabelle der Sonderfunktions-Schlüsselwörter</translation>
     </message>
 </context>
 <context>
@@ -1332,6 +1138,97 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>vorn::KeyboardPropertiesDialog</name>
+    <message>
+        <source>Config KB properties</source>
+        <translation>Tastatureigenschaften</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>OPOS/JPOS</source>
+        <translation>OPOS/JPOS</translation>
+    </message>
+    <message>
+        <source>Keyboard features</source>
+        <translation>Tastaturfunktionen</translation>
+    </message>
+    <message>
+        <source>Send break-code for scan code mode key</source>
+        <translation>Break-Code für Tasten im Scancode-Modus senden</translation>
+    </message>
+    <message>
+        <source>Enable beeping when a key typed</source>
+        <translation>Piepton bei jedem Tastendruck</translation>
+    </message>
+    <message>
+        <source>No beeping if a key is not defined</source>
+        <translation>Kein Piepton bei unbelegter Taste</translation>
+    </message>
+    <message>
+        <source>Translate scan code set#2 for PC/AT</source>
+        <translation>Scancode-Satz 2 für PC/AT übersetzen</translation>
+    </message>
+    <message>
+        <source>Use &lt;Alt&gt;+number key to make ASCII code</source>
+        <translation>ASCII-Code mit &lt;Alt&gt;+Zifferntaste erzeugen</translation>
+    </message>
+    <message>
+        <source>Enable typematic for scan code</source>
+        <translation>Tastenwiederholung für Scancode</translation>
+    </message>
+    <message>
+        <source>Enable typematic for ASCII code</source>
+        <translation>Tastenwiederholung für ASCII-Code</translation>
+    </message>
+    <message>
+        <source>Inter-character delay(mS)</source>
+        <translation>Verzögerung zwischen Zeichen (ms)</translation>
+    </message>
+    <message>
+        <source>RS232 port</source>
+        <translation>RS232-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Use port</source>
+        <translation>Schnittstelle verwenden</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>KEINE</translation>
+    </message>
+    <message>
+        <source>EVEN</source>
+        <translation>GERADE</translation>
+    </message>
+    <message>
+        <source>ODD</source>
+        <translation>UNGERADE</translation>
+    </message>
+    <message>
+        <source>7 Bits</source>
+        <translation>7 Bit</translation>
+    </message>
+    <message>
+        <source>8 Bits</source>
+        <translation>8 Bit</translation>
+    </message>
+    <message>
+        <source>Baud rate:</source>
+        <translation>Baudrate:</translation>
+    </message>
+    <message>
+        <source>Parity check:</source>
+        <translation>Parität:</translation>
+    </message>
+    <message>
+        <source>Bit number:</source>
+        <translation>Datenbits:</translation>
+    </message>
+</context>
+<context>
     <name>vorn::LayoutRenderer</name>
     <message>
         <source>Use Mouse or &lt;Shift&gt; + &lt;Arrow&gt; to Select Key. Use &lt;ESC&gt; then &lt;Func Key&gt; to Input Function Key Code.</source>
@@ -1459,6 +1356,41 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>the PDF could not be drawn</source>
         <translation>das PDF konnte nicht erzeugt werden</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::MainWindow</name>
+    <message>
+        <source>Recent &amp;Templates</source>
+        <translation>Zuletzt &amp;geöffnete Vorlagen</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>GROSS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>ROLL</translation>
+    </message>
+    <message>
+        <source>Undo the last change: %1</source>
+        <translation>Die letzte Änderung rückgängig machen: %1</translation>
+    </message>
+    <message>
+        <source>Redo: %1</source>
+        <translation>Wiederherstellen: %1</translation>
     </message>
 </context>
 <context>
@@ -1771,10 +1703,78 @@ Sie werden beim Speichern der Vorlage weggelassen.</translation>
     </message>
 </context>
 <context>
-    <name>vorn::VornDoc</name>
+    <name>vorn::ModelSwitchDialog</name>
+    <message>
+        <source>Select Keyboard</source>
+        <translation>Tastatur wählen</translation>
+    </message>
+    <message>
+        <source>Are you sure to select another keyboard?</source>
+        <translation>Wirklich eine andere Tastatur wählen?</translation>
+    </message>
+    <message>
+        <source>This will clear the active template data !!!</source>
+        <translation>Die Daten der aktiven Vorlage werden dabei gelöscht !!!</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::ScanCodeDialog</name>
+    <message>
+        <source>Input Scan Code</source>
+        <translation>Scancode eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Scan Code:</source>
+        <translation>&amp;Scancode:</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::ShiftLevelDialog</name>
+    <message>
+        <source>Put Shift Level Code</source>
+        <translation>Umschaltebenen-Code einfügen</translation>
+    </message>
+    <message>
+        <source>(1--9)</source>
+        <translation>(1--9)</translation>
+    </message>
+    <message>
+        <source>&amp;Level No:</source>
+        <translation>&amp;Ebene Nr.:</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TemplateDocument</name>
     <message>
         <source>Template</source>
         <translation>Vorlage</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::TextFileDialog</name>
+    <message>
+        <source>Text File Template Import/Export</source>
+        <translation>Vorlage als Textdatei importieren/exportieren</translation>
+    </message>
+    <message>
+        <source>Text file template(*.txt)</source>
+        <translation>Vorlage als Textdatei (*.txt)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importieren</translation>
     </message>
 </context>
 <context>

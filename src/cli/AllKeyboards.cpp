@@ -15,8 +15,8 @@ namespace {
 
 // Everything one keyboard's thread uses, and nothing another thread touches.
 struct KeyboardJob {
-    KeyboardJob(const KeyboardTransports& all, const std::string& path, const CVornDoc& original,
-                const AllKeyboardsRequest& request)
+    KeyboardJob(const KeyboardTransports& all, const std::string& path,
+                const TemplateDocument& original, const AllKeyboardsRequest& request)
         : connection(all.onlyTo(path))
         , console(messages, ProgressStyle::none, request.pace ? &pacer : nullptr)
         , doc(original) {
@@ -28,7 +28,7 @@ struct KeyboardJob {
     SystemClock time;
     TickPacer pacer{time};
     TransferConsole console;
-    CVornDoc doc;
+    TemplateDocument doc;
     KeyboardOutcome outcome;
 };
 
@@ -64,8 +64,8 @@ std::string joinedLines(const std::string& text) {
 
 std::vector<KeyboardOutcome> transferToAll(const KeyboardTransports& connection,
                                            const std::vector<std::string>& paths,
-                                           const CVornDoc& doc, const AllKeyboardsRequest& request,
-                                           Io& io) {
+                                           const TemplateDocument& doc,
+                                           const AllKeyboardsRequest& request, Io& io) {
     ProgressBoard board(io.err, request.style, paths);
     // Set up here, on one thread: the documents' copies and the connections.
     std::vector<std::unique_ptr<KeyboardJob>> jobs;

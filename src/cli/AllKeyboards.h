@@ -4,7 +4,7 @@
 #include "cli/Command.h"
 #include "cli/KeyboardTransfer.h"
 #include "cli/TransferConsole.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "transfer/KeyboardTransports.h"
 
 #include <string>
@@ -37,8 +37,8 @@ struct KeyboardOutcome {
 // and trace lines go to io.err as they come; the outcomes come back in the order of `paths`.
 std::vector<KeyboardOutcome> transferToAll(const KeyboardTransports& connection,
                                            const std::vector<std::string>& paths,
-                                           const CVornDoc& doc, const AllKeyboardsRequest& request,
-                                           Io& io);
+                                           const TemplateDocument& doc,
+                                           const AllKeyboardsRequest& request, Io& io);
 
 // The lines of `text` without their surrounding blanks, empty ones left out, joined by a space.
 std::string joinedLines(const std::string& text);

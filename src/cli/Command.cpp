@@ -5,7 +5,7 @@
 #include "cli/Vornctl.h"
 #include "document/Files.h"
 #include "document/SettingsStore.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "image/KeyTextChecks.h"
 
 #include <ostream>
@@ -15,7 +15,7 @@ namespace vorn::cli {
 std::optional<int> commandModel(const CommandLine& line) {
     const auto text = line.value("--model");
     if (!text)
-        return CVornDoc::storedModelId(SettingsStore{});
+        return TemplateDocument::storedModelId(SettingsStore{});
     return modelIdOption(*text);
 }
 
@@ -42,7 +42,7 @@ int exitStatusOf(FileResult result) {
     return exitUsage;
 }
 
-FileResult prepareTemplate(Io& io, CVornDoc& doc, bool checkKeys) {
+FileResult prepareTemplate(Io& io, TemplateDocument& doc, bool checkKeys) {
     const FileResult result = checkKeys ? doc.prepareSave() : doc.fitAndEncode();
     if (const auto key = firstInvalidKeyText(doc.keyText());
         checkKeys && key && result == FileResult::refused)
@@ -50,7 +50,7 @@ FileResult prepareTemplate(Io& io, CVornDoc& doc, bool checkKeys) {
     return result;
 }
 
-int saveTemplate(Io& io, CVornDoc& doc, const std::string& target) {
+int saveTemplate(Io& io, TemplateDocument& doc, const std::string& target) {
     if (namesStandardStream(target))
         return saveImage(io, target, doc.image()) ? exitSuccess : exitUsage;
     return exitStatusOf(doc.writeTemplateFile(target));

@@ -3,7 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "document/StreamMessages.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "image/TemplateImage.h"
 
 #include <functional>
@@ -60,10 +60,10 @@ bool namesStandardStream(const std::string& target);
 int exitStatusOf(FileResult result);
 // Save's check of the key texts (unless `checkKeys` is false) and its question about room, as
 // the editor's; a refused key text is named by a line "key N" after the document's message.
-FileResult prepareTemplate(Io& io, CVornDoc& doc, bool checkKeys);
+FileResult prepareTemplate(Io& io, TemplateDocument& doc, bool checkKeys);
 // Writes the document's template where -o TARGET says: a file as the editor's Save replaces it,
 // a standard stream as writeOutput writes into it.
-int saveTemplate(Io& io, CVornDoc& doc, const std::string& target);
+int saveTemplate(Io& io, TemplateDocument& doc, const std::string& target);
 // The first 2048 bytes of a file that is to hold a template (props, labels); false after
 // "vornctl: PATH: ..." when it cannot be read or is shorter. `longer` tells a file that holds
 // more.

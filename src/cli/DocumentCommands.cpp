@@ -6,7 +6,7 @@
 #include "document/KeyboardModels.h"
 #include "document/SettingsStore.h"
 #include "document/StreamMessages.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "layout/KeyLayout.h"
 
 #include <ostream>
@@ -17,8 +17,8 @@ namespace {
 
 int runExport(const CommandLine& line, Io& io, int model) {
     SettingsStore settings;
-    CVornDoc doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
-    if (!doc.onOpenDocument(line.positionals[0]))
+    TemplateDocument doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
+    if (!doc.loadFile(line.positionals[0]))
         return exitUsage;
     const std::string target = *line.value("-o");
     if (!namesStandardStream(target))
@@ -31,23 +31,23 @@ int runExport(const CommandLine& line, Io& io, int model) {
 
 int runImport(const CommandLine& line, Io& io, int model) {
     SettingsStore settings;
-    CVornDoc doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
+    TemplateDocument doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
     if (const auto base = line.value("--base")) {
-        if (!doc.onOpenDocument(*base))
+        if (!doc.loadFile(*base))
             return exitUsage;
     } else {
-        doc.onNewDocument();
+        doc.startNewTemplate();
     }
     switch (doc.readTextRows(line.positionals[0])) {
-    case CVornDoc::TextFileRead::failed: return exitUsage;
-    case CVornDoc::TextFileRead::wrongRowCount:
+    case TemplateDocument::TextFileRead::failed: return exitUsage;
+    case TemplateDocument::TextFileRead::wrongRowCount:
         // A script must notice: a short file would replace the missing keys with nothing.
         if (!line.has("--force")) {
             io.messages.showNamed("nothing was written; --force saves the rows read");
             return exitRefused;
         }
         break;
-    case CVornDoc::TextFileRead::complete: break;
+    case TemplateDocument::TextFileRead::complete: break;
     }
     // The template alone: the labels beside OUT are vornctl labels' and the editor's.
     const FileResult result = prepareTemplate(io, doc, true);
@@ -66,7 +66,7 @@ int runModels(const CommandLine&, Io& io) {
 
 int runLayout(const CommandLine&, Io& io, int model) {
     const KeyLayout layout(model);
-    const KeyLabels labels = defaultKeyLabels(model);
+    const KeyCaptions labels = defaultCaptions(model);
     for (int slot = 0; slot < layout.keyCount(); ++slot) {
         const auto [x, y] = layout.slotPos()[slot];
         const auto [w, h] = layout.slotSize()[slot];

@@ -40,7 +40,7 @@ std::string utf8(const std::wstring& wide) {
 // Prints "keyboard<TAB>PATH<TAB>PRODUCT" for every interface that answers the package-0 probe.
 // The search just made settled the candidates it probed: those before the one found did not
 // answer, and that one did. The others are probed now.
-void listAnsweringKeyboards(CUSBport& port, const std::vector<KeyboardInterface>& interfaces,
+void listAnsweringKeyboards(UsbPort& port, const std::vector<KeyboardInterface>& interfaces,
                             bool found, Io& io) {
     const std::span<const std::string> probed = port.candidatePaths();
     const std::string winner = found ? port.currentDevicePath() : std::string();
@@ -51,7 +51,7 @@ void listAnsweringKeyboards(CUSBport& port, const std::vector<KeyboardInterface>
         bool answers = i.info.path == winner;
         if (!answers && std::find(probed.begin(), settled, i.info.path) == settled) {
             port.setCurrentDevicePath(i.info.path);
-            answers = port.ProbeHIDDevice();
+            answers = port.probeDevice();
         }
         if (answers)
             io.out << "keyboard\t" << i.info.path << '\t' << utf8(i.info.product) << '\n';
@@ -60,7 +60,7 @@ void listAnsweringKeyboards(CUSBport& port, const std::vector<KeyboardInterface>
 
 } // namespace
 
-int listKeyboards(CUSBport& port, Io& io) {
+int listKeyboards(UsbPort& port, Io& io) {
     const auto interfaces = port.listKeyboardInterfaces();
     if (!interfaces) {
         io.messages.showNamed("the HID interfaces cannot be listed");
@@ -74,7 +74,7 @@ int listKeyboards(CUSBport& port, Io& io) {
             io.out << i.info.path << '\t' << utf8(i.info.product) << '\t'
                    << utf8(i.info.manufacturer) << '\n';
     }
-    const bool found = port.GetDeviceFullPath();
+    const bool found = port.findKeyboard();
     if (found)
         io.messages.showMessage("The keyboard answers at " + port.currentDevicePath() + ".");
     else

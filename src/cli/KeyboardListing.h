@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/Command.h"
-#include "device/CUSBport.h"
+#include "device/UsbPort.h"
 
 namespace vorn::cli {
 
@@ -11,6 +11,6 @@ namespace vorn::cli {
 // the detection and says which interface answers. Then prints "keyboard<TAB>PATH<TAB>PRODUCT"
 // for every interface that answers the package-0 probe. Exit status 0 when the detection
 // found one, else 1.
-int listKeyboards(CUSBport& port, Io& io);
+int listKeyboards(UsbPort& port, Io& io);
 
 } // namespace vorn::cli

@@ -21,7 +21,7 @@ void KeyboardTransfer::explainNoStart(bool messageShown) {
 }
 
 // The model is applied again after the detection, as the editor does.
-bool KeyboardTransfer::run(Direction direction, CVornDoc& doc) {
+bool KeyboardTransfer::run(Direction direction, TemplateDocument& doc) {
     const int messagesBefore = console_.messagesShown();
     if (session_.detect())
         doc.applyModel();

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "cli/TransferConsole.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "transfer/KeyboardSession.h"
 #include "transfer/KeyboardTransports.h"
 
@@ -25,7 +25,7 @@ public:
     // Detection and the transfer; true when all 64 packages went through. A completed read
     // leaves the bytes received in the document's image. Says why nothing started where the
     // session itself said nothing, or could say more.
-    bool run(Direction direction, CVornDoc& doc);
+    bool run(Direction direction, TemplateDocument& doc);
     // Whether the first detection found a keyboard at all.
     bool keyboardFound() const { return found_; }
 

@@ -6,7 +6,7 @@
 #include "document/Files.h"
 #include "document/KeyCapLabels.h"
 #include "document/SettingsStore.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "simulator/MemoryFileLock.h"
 #include "view/LegendSheet.h"
 
@@ -141,9 +141,9 @@ int runLegend(const CommandLine& line, Io& io, int model) {
     const std::string& target = line.values.at("-o");
     const std::string& path = line.positionals[0];
     SettingsStore settings;
-    CVornDoc doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
+    TemplateDocument doc(settings, io.messages, DocumentPlaces::ofProcess(), model);
     // The labels come with the template, their file's problems reported as the editor does.
-    if (!doc.onOpenDocument(path))
+    if (!doc.loadFile(path))
         return exitUsage;
 
     const OffscreenGui gui;

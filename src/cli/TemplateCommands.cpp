@@ -5,8 +5,8 @@
 #include "cli/Vornctl.h"
 #include "document/Files.h"
 #include "document/SettingsStore.h"
+#include "document/TemplateDocument.h"
 #include "document/TextFileFormat.h"
-#include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"
 
 #include <array>
@@ -28,7 +28,7 @@ namespace {
 // The template document of a command: its messages on vornctl's standard error.
 struct CommandDocument {
     SettingsStore settings;
-    CVornDoc doc;
+    TemplateDocument doc;
 
     CommandDocument(Io& io, int model)
         : doc(settings, io.messages, DocumentPlaces::ofProcess(), model) {}
@@ -36,13 +36,13 @@ struct CommandDocument {
 
 int runNew(const CommandLine& line, Io& io, int model) {
     CommandDocument document(io, model);
-    document.doc.onNewDocument();
+    document.doc.startNewTemplate();
     return saveTemplate(io, document.doc, *line.value("-o"));
 }
 
 int runCheck(const CommandLine& line, Io& io, int model) {
     CommandDocument document(io, model);
-    CVornDoc& doc = document.doc;
+    TemplateDocument& doc = document.doc;
     if (!doc.openTemplateAlone(line.positionals[0]))
         return exitUsage;
     bool valid = validateImage(doc.image()) == ImageCheck::valid;
@@ -97,13 +97,13 @@ std::optional<std::string> readBuildInput(Io& io) {
 
 int runBuild(const CommandLine& line, Io& io, int model) {
     CommandDocument document(io, model);
-    CVornDoc& doc = document.doc;
+    TemplateDocument& doc = document.doc;
     // A key the input leaves as it was keeps the very bytes of its record.
     if (const auto base = line.value("--base")) {
         if (!doc.openTemplateAlone(*base))
             return exitUsage;
     } else {
-        doc.onNewDocument();
+        doc.startNewTemplate();
     }
     const std::optional<std::string> input = readBuildInput(io);
     if (!input)

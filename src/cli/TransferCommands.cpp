@@ -11,7 +11,7 @@
 #include "document/Files.h"
 #include "document/SettingsStore.h"
 #include "document/StreamMessages.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "image/KeyTextChecks.h"
 #include "simulator/FaultPlan.h"
 #include "transfer/DetectionMessage.h"
@@ -161,7 +161,7 @@ int reportOutcome(const KeyboardOutcome& outcome, std::size_t k, Direction direc
 // Transfers to every keyboard that answers at once and lists how each ended; the exit status
 // (a file error before a failed transfer).
 int transferAll(Direction direction, const CommandLine& line, Io& io,
-                const TransferSettings& settings, const CVornDoc& doc) {
+                const TransferSettings& settings, const TemplateDocument& doc) {
     KeyboardTransports connection;
     if (!connectKeyboards(connection, settings.keyboards, line, io))
         return exitUsage;
@@ -195,7 +195,7 @@ int runRead(const CommandLine& line, Io& io) {
         if (!outputDirectoryReady(*line.value("-o"), io))
             return exitUsage;
         SettingsStore store;
-        const CVornDoc doc(store, io.messages);
+        const TemplateDocument doc(store, io.messages);
         return transferAll(Direction::read, line, io, settings, doc);
     }
     if (!outputFolderWritable(*line.value("-o"), io))
@@ -204,7 +204,7 @@ int runRead(const CommandLine& line, Io& io) {
     TickPacer pacer(time);
     TransferConsole console(io.err, settings.style, settings.pace ? &pacer : nullptr);
     SettingsStore store;
-    CVornDoc doc(store, console);
+    TemplateDocument doc(store, console);
     auto connection = std::make_unique<KeyboardTransports>();
     if (!connectKeyboards(*connection, settings.keyboards, line, io))
         return exitUsage;
@@ -222,8 +222,8 @@ int runWrite(const CommandLine& line, Io& io, int model) {
     TickPacer pacer(time);
     TransferConsole console(io.err, settings.style, settings.pace ? &pacer : nullptr);
     SettingsStore store;
-    CVornDoc doc(store, console, DocumentPlaces::ofProcess(), model);
-    if (!doc.onOpenDocument(line.positionals[0]))
+    TemplateDocument doc(store, console, DocumentPlaces::ofProcess(), model);
+    if (!doc.loadFile(line.positionals[0]))
         return exitUsage;
     // The load-time warning says the keyboard would malfunction: a script must notice.
     if (validateImage(doc.image()) != ImageCheck::valid && !line.has("--force")) {

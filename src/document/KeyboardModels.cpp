@@ -21,7 +21,7 @@ constexpr std::array<KeyboardModel, 7> models{{
 // Writes captions to consecutive slots.
 class LabelWriter {
 public:
-    explicit LabelWriter(KeyLabels& labels)
+    explicit LabelWriter(KeyCaptions& labels)
         : labels_(labels) {}
 
     LabelWriter& list(std::initializer_list<std::string_view> captions) {
@@ -53,7 +53,7 @@ public:
     }
 
 private:
-    KeyLabels& labels_;
+    KeyCaptions& labels_;
     std::size_t next_ = 0;
 };
 
@@ -131,11 +131,11 @@ const KeyboardModel& keyboardModel(int modelId) {
     return it != models.end() ? *it : models.front();
 }
 
-KeyLabels defaultKeyLabels(int modelId) {
+KeyCaptions defaultCaptions(int modelId) {
     using Fill = void (*)(LabelWriter&);
     constexpr std::array<Fill, 7> fills{vq5040, vq2710, vq2930, tr6080, tr3050, tr4060, tr3570};
     const auto index = static_cast<std::size_t>(&keyboardModel(modelId) - models.data());
-    KeyLabels labels;
+    KeyCaptions labels;
     LabelWriter writer(labels);
     fills[index](writer);
     return labels;

@@ -12,7 +12,7 @@ inline constexpr int defaultModelId = 2013;
 inline constexpr int maxKeyCaps = 176;
 
 // The caption of every slot; slots at or beyond the model's key count are empty.
-using KeyLabels = std::array<std::string, maxKeyCaps>;
+using KeyCaptions = std::array<std::string, maxKeyCaps>;
 
 // One supported keyboard model.
 struct KeyboardModel {
@@ -35,6 +35,6 @@ const KeyboardModel& keyboardModel(int modelId);
 bool isKnownModel(int modelId);
 
 // The default key cap captions of the model (model 2013's for an unknown id).
-KeyLabels defaultKeyLabels(int modelId);
+KeyCaptions defaultCaptions(int modelId);
 
 } // namespace vorn

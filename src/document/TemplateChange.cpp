@@ -40,15 +40,14 @@ TemplateChange TemplateChange::between(const TemplateContent& before,
         change.keys_.push_back({k, before.keyText[i], after.keyText[i], before.keyBlank[i],
                                 before.keyDefined[i], after.keyBlank[i], after.keyDefined[i]});
     }
-    for (std::size_t s = 0; s < before.keyLabel.size(); ++s) {
-        if (before.keyLabel[s] != after.keyLabel[s])
-            change.captions_.push_back(
-                {static_cast<int>(s), before.keyLabel[s], after.keyLabel[s]});
+    for (std::size_t s = 0; s < before.caption.size(); ++s) {
+        if (before.caption[s] != after.caption[s])
+            change.captions_.push_back({static_cast<int>(s), before.caption[s], after.caption[s]});
     }
     for (int k = 0; k < keyNumberCount; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        if (before.capLabel[i] != after.capLabel[i])
-            change.labels_.push_back({k, before.capLabel[i], after.capLabel[i]});
+        if (before.label[i] != after.label[i])
+            change.labels_.push_back({k, before.label[i], after.label[i]});
     }
     change.bytes_ = changedRuns(before.image, after.image);
     if (before.modelId != after.modelId)

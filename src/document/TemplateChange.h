@@ -23,8 +23,8 @@ struct TemplateContent {
     KeyTexts keyText;
     KeyFlags keyBlank{};
     KeyFlags keyDefined{};
-    KeyLabels keyLabel;
-    KeyCapLabels capLabel;
+    KeyCaptions caption;
+    KeyCapLabels label;
     TemplateImage image{};
     std::string title;
 };
@@ -33,7 +33,7 @@ struct TemplateContent {
 // belongs to, or of the new template it started as.
 struct TemplateBaseline {
     KeyTexts keyText;
-    KeyCapLabels capLabel;
+    KeyCapLabels label;
     TemplateImage image{};
 };
 

@@ -72,7 +72,7 @@ bool EditorSession::newDocument() {
 
 // A new template belongs to no file and starts a new history.
 void EditorSession::makeNewTemplate() {
-    doc_.onNewDocument();
+    doc_.startNewTemplate();
     history_.clear();
     path_.clear();
     setTitle({});
@@ -89,7 +89,7 @@ bool EditorSession::loadDocument() {
 // A file that cannot be loaded leaves the document, its file and its title as they were. A
 // file longer than a template is loaded in part but never replaced: Save asks for a name.
 bool EditorSession::loadDocument(const std::string& path) {
-    if (!doc_.onOpenDocument(path))
+    if (!doc_.loadFile(path))
         return false;
     history_.clear();
     if (doc_.openedWholeTemplate()) {
@@ -126,7 +126,7 @@ bool EditorSession::saveAs() {
 
 // The file now holds what the window shows: the title names it alone.
 bool EditorSession::saveTo(const std::string& path) {
-    if (doc_.onSaveDocument(path) != FileResult::done)
+    if (doc_.saveFile(path) != FileResult::done)
         return false;
     recent_.add(path);
     setTitle({});
@@ -409,16 +409,16 @@ bool EditorSession::setSelectedKeyLabel(std::string typed) {
         return false;
     recordStep(
         fillIn(translateText("vorn::EditorSession", "Label of %1"), {oemToUtf8(selectedCaption())}),
-        [&] { doc_.setCapLabel(editing_.selectedKey, label); });
+        [&] { doc_.setLabel(editing_.selectedKey, label); });
     return true;
 }
 
 const std::string& EditorSession::selectedCaption() const {
-    return doc_.keyLabel()[static_cast<std::size_t>(editing_.selectedSlot)];
+    return doc_.caption()[static_cast<std::size_t>(editing_.selectedSlot)];
 }
 
 const std::string& EditorSession::selectedKeyLabel() const {
-    return doc_.capLabel()[static_cast<std::size_t>(editing_.selectedKey)];
+    return doc_.label()[static_cast<std::size_t>(editing_.selectedKey)];
 }
 
 void EditorSession::paste(std::string_view text) {

@@ -3,11 +3,11 @@
 
 #include "document/CardReaderProperties.h"
 #include "document/KeyboardProperties.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "editor/EditingState.h"
 #include "editor/KeyEditCommands.h"
-#include "editor/KeySelection.h"
 #include "editor/RecentTemplates.h"
+#include "editor/TypingEngine.h"
 #include "editor/UndoHistory.h"
 #include "image/TextMark.h"
 #include "transfer/TransferResult.h"
@@ -38,13 +38,13 @@ public:
                   DocumentPlaces places = DocumentPlaces::ofProcess(),
                   Clock& clock = SystemClock::shared());
 
-    CVornDoc& doc() { return doc_; }
+    TemplateDocument& doc() { return doc_; }
     SettingsStore& settings() { return settings_; }
-    const CVornDoc& doc() const { return doc_; }
+    const TemplateDocument& doc() const { return doc_; }
     EditingState& editing() { return editing_; }
     const EditingState& editing() const { return editing_; }
     // Selecting and typing into keys.
-    KeySelection& selection() { return selection_; }
+    TypingEngine& selection() { return selection_; }
 
     // The name of the file Save writes (or the untitled name), `marker` (a window's modified
     // placeholder, say) and the title a command composed for the template, if any:
@@ -174,9 +174,9 @@ private:
     SettingsStore& settings_;
     UserMessages& messages_;
     EditorDialogs& dialogs_;
-    CVornDoc doc_;
+    TemplateDocument doc_;
     EditingState editing_;
-    KeySelection selection_;
+    TypingEngine selection_;
     UndoHistory history_;
     RecentTemplates recent_;
     std::string path_;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/KeyEditCommands.h"
 
+#include "document/TemplateDocument.h"
 #include "document/UserMessages.h"
-#include "document/VornDoc.h"
 #include "editor/CommandTable.h"
 #include "editor/ContentCaret.h"
 #include "editor/DecimalDisplay.h"
@@ -51,8 +51,8 @@ bool KeyEditCommands::isEnabled(int commandId, std::string_view keyText, bool ke
     }
 }
 
-KeyEditCommands::KeyEditCommands(CVornDoc& document, EditingState& state, UserMessages& messages,
-                                 KeyEditDialogs& dialogs)
+KeyEditCommands::KeyEditCommands(TemplateDocument& document, EditingState& state,
+                                 UserMessages& messages, KeyEditDialogs& dialogs)
     : document_(document)
     , state_(state)
     , messages_(messages)

@@ -7,7 +7,7 @@
 
 namespace vorn {
 
-class CVornDoc;
+class TemplateDocument;
 class KeyEditDialogs;
 class UserMessages;
 struct EditingState;
@@ -27,7 +27,7 @@ public:
     // or scan-code mode, with `portKind` the last keyboard detection's result.
     static bool isEnabled(int commandId, std::string_view keyText, bool keyIsAscii, int portKind);
 
-    KeyEditCommands(CVornDoc& document, EditingState& state, UserMessages& messages,
+    KeyEditCommands(TemplateDocument& document, EditingState& state, UserMessages& messages,
                     KeyEditDialogs& dialogs);
 
     // Whether the selected key has the command available now.
@@ -67,7 +67,7 @@ private:
     // In the decimal display, back to the start (step B).
     void decimalCaretHome();
 
-    CVornDoc& document_;
+    TemplateDocument& document_;
     EditingState& state_;
     UserMessages& messages_;
     KeyEditDialogs& dialogs_;

@@ -1,32 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/PropertyCommands.h"
 
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "editor/EditingState.h"
 
 namespace vorn {
 
-bool keyboardPropertiesEnabled(const CVornDoc& doc, bool transferActive) {
+bool keyboardPropertiesEnabled(const TemplateDocument& doc, bool transferActive) {
     static_cast<void>(doc);
     return !transferActive;
 }
 
-bool cardReaderPropertiesEnabled(const CVornDoc& doc, bool transferActive) {
+bool cardReaderPropertiesEnabled(const TemplateDocument& doc, bool transferActive) {
     return doc.hasCardReader() && !transferActive;
 }
 
-KeyboardProperties loadKeyboardProperties(const CVornDoc& doc, int portKind) {
+KeyboardProperties loadKeyboardProperties(const TemplateDocument& doc, int portKind) {
     return KeyboardProperties::load(doc.image(), modelGroup(doc.hasCardReader()), portKind);
 }
 
-void applyKeyboardProperties(const KeyboardProperties& properties, CVornDoc& doc,
+void applyKeyboardProperties(const KeyboardProperties& properties, TemplateDocument& doc,
                              EditingState& editing) {
     doc.storeKeyboardProperties(properties);
     // The decimal display's caret goes home with the caret, so the two keep agreeing.
     editing.caretHome();
 }
 
-void applyCardReaderProperties(const CardReaderProperties& properties, CVornDoc& doc) {
+void applyCardReaderProperties(const CardReaderProperties& properties, TemplateDocument& doc) {
     doc.storeCardReaderProperties(properties);
 }
 

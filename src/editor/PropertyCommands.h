@@ -6,24 +6,24 @@
 
 namespace vorn {
 
-class CVornDoc;
+class TemplateDocument;
 struct EditingState;
 
 // "Config KB properties" (Configuration menu "Config &KB Properties" and its toolbar button):
 // available on every model, but not while a transfer runs, whose end would overwrite or
 // send the image under the dialog.
-bool keyboardPropertiesEnabled(const CVornDoc& doc, bool transferActive);
+bool keyboardPropertiesEnabled(const TemplateDocument& doc, bool transferActive);
 // "Config MR properties": only on models with a card reader, and not while a transfer runs.
-bool cardReaderPropertiesEnabled(const CVornDoc& doc, bool transferActive);
+bool cardReaderPropertiesEnabled(const TemplateDocument& doc, bool transferActive);
 
 // The keyboard properties as the document's image holds them, by its model's group.
-KeyboardProperties loadKeyboardProperties(const CVornDoc& doc, int portKind);
+KeyboardProperties loadKeyboardProperties(const TemplateDocument& doc, int portKind);
 // OK of the keyboard properties: stores the settings and puts the caret home. The caller redraws
 // the view.
-void applyKeyboardProperties(const KeyboardProperties& properties, CVornDoc& doc,
+void applyKeyboardProperties(const KeyboardProperties& properties, TemplateDocument& doc,
                              EditingState& editing);
 
 // OK of the card reader properties: stores them.
-void applyCardReaderProperties(const CardReaderProperties& properties, CVornDoc& doc);
+void applyCardReaderProperties(const CardReaderProperties& properties, TemplateDocument& doc);
 
 } // namespace vorn

@@ -25,12 +25,12 @@ void SimulatedDriver::close() {
 DriverReply SimulatedDriver::exchange(const DriverRecord& request, DriverRecord& reply) {
     if (!open_)
         return {};
-    const int package = request[CKBIO::packageNumberOffset];
-    switch (request[CKBIO::functionOffset]) {
-    case CKBIO::readFunction: return read(package, reply);
-    case CKBIO::statusFunction: return status(reply);
-    case CKBIO::writeFunction: return write(package, request);
-    case CKBIO::endWriteFunction:
+    const int package = request[DriverPort::packageNumberOffset];
+    switch (request[DriverPort::functionOffset]) {
+    case DriverPort::readFunction: return read(package, reply);
+    case DriverPort::statusFunction: return status(reply);
+    case DriverPort::writeFunction: return write(package, request);
+    case DriverPort::endWriteFunction:
         ++endWrites_;
         endWrite();
         return {true, 0};
@@ -42,7 +42,7 @@ DriverReply SimulatedDriver::exchange(const DriverRecord& request, DriverRecord&
 DriverReply SimulatedDriver::status(DriverRecord& reply) {
     ++statusRequests_;
     if (statusFault_ && statusRequests_ >= statusFault_->from) {
-        if (statusFault_->status == CKBIO::driverUnreachable)
+        if (statusFault_->status == DriverPort::driverUnreachable)
             return {};
         return {true, 0};
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/CKBIO.h"
 #include "device/DriverChannel.h"
+#include "device/DriverPort.h"
 #include "simulator/KeyboardFirmware.h"
 #include "simulator/SharedMemoryFile.h"
 
@@ -16,7 +16,7 @@ namespace vorn {
 class SimulatedDriver : public DriverChannel {
 public:
     // The keyboard information a status request returns.
-    static constexpr std::array<std::uint8_t, CKBIO::keyboardInformationSize> information{
+    static constexpr std::array<std::uint8_t, DriverPort::keyboardInformationSize> information{
         'V', 'Q', '5', '0', '4', '0'};
 
     explicit SimulatedDriver(KeyboardFirmware& firmware);

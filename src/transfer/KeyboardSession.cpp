@@ -57,9 +57,9 @@ void KeyboardSession::refreshPort() {
 }
 
 bool KeyboardSession::detectUsb() {
-    CUSBport& usb = transports_->usb();
+    UsbPort& usb = transports_->usb();
     usb.setExpectedIdentity(KeyboardIdentity{});
-    if (!usb.GetDeviceFullPath()) {
+    if (!usb.findKeyboard()) {
         portName_ = noPortName;
         return false;
     }
@@ -69,9 +69,9 @@ bool KeyboardSession::detectUsb() {
 }
 
 bool KeyboardSession::detectDriver() {
-    CKBIO& driver = transports_->kbio();
-    driver.OpenDriver();
-    if (driver.GetDriverStatus() != CKBIO::keyboardPresent)
+    DriverPort& driver = transports_->driver();
+    driver.openDriver();
+    if (driver.driverStatus() != DriverPort::keyboardPresent)
         return false;
     portName_ = "PS2";
     portKind_ = driverPort;
@@ -110,7 +110,7 @@ bool KeyboardSession::startReadBack() {
 }
 
 bool KeyboardSession::startUsbRead() {
-    if (!transports_->usb().OpenHIDDevice()) {
+    if (!transports_->usb().openDevice()) {
         messages_.showMessage(noKeyboardMessage);
         return false;
     }
@@ -118,23 +118,25 @@ bool KeyboardSession::startUsbRead() {
 }
 
 bool KeyboardSession::startDriverRead() {
-    switch (transports_->kbio().GetDriverStatus()) {
-    case CKBIO::noKeyboard: messages_.showMessage(msg::readNoKeyboard); return false;
-    case CKBIO::driverUnreachable: messages_.showMessage(msg::readDriverUnreachable); return false;
+    switch (transports_->driver().driverStatus()) {
+    case DriverPort::noKeyboard: messages_.showMessage(msg::readNoKeyboard); return false;
+    case DriverPort::driverUnreachable:
+        messages_.showMessage(msg::readDriverUnreachable);
+        return false;
     default: break;
     }
     return startTransfer(driverReadTimer, true);
 }
 
 bool KeyboardSession::startUsbWrite(bool selectedKeyValid) {
-    CUSBport& usb = transports_->usb();
-    if (!usb.OpenHIDDevice()) {
+    UsbPort& usb = transports_->usb();
+    if (!usb.openDevice()) {
         messages_.showMessage(noKeyboardMessage);
         return false;
     }
     if (!selectedKeyValid) {
         messages_.showMessage(wrongKeyTextMessage);
-        usb.CloseHIDDevice();
+        usb.closeDevice();
         return false;
     }
     return startTransfer(usbWriteTimer, false);
@@ -145,9 +147,11 @@ bool KeyboardSession::startDriverWrite(bool selectedKeyValid) {
         messages_.showMessage(wrongKeyTextMessage);
         return false;
     }
-    switch (transports_->kbio().GetDriverStatus()) {
-    case CKBIO::noKeyboard: messages_.showMessage(msg::writeNoKeyboard); return false;
-    case CKBIO::driverUnreachable: messages_.showMessage(msg::writeDriverUnreachable); return false;
+    switch (transports_->driver().driverStatus()) {
+    case DriverPort::noKeyboard: messages_.showMessage(msg::writeNoKeyboard); return false;
+    case DriverPort::driverUnreachable:
+        messages_.showMessage(msg::writeDriverUnreachable);
+        return false;
     default: break;
     }
     return startTransfer(driverWriteTimer, false);
@@ -198,13 +202,13 @@ bool KeyboardSession::packageDone() {
 }
 
 void KeyboardSession::usbReadStep() {
-    CUSBport& usb = transports_->usb();
-    if (usb.GetHIDBlockData(static_cast<std::uint8_t>(packageNo_))) {
+    UsbPort& usb = transports_->usb();
+    if (usb.readPackage(static_cast<std::uint8_t>(packageNo_))) {
         std::copy_n(usb.packageBuffer().begin(), packageSize, package().begin());
         retriesLeft_ = startRetries;
         if (packageDone()) {
             host_.stopTimer(usbReadTimer);
-            usb.CloseHIDDevice();
+            usb.closeDevice();
             host_.destroyProgress();
             readDone();
         }
@@ -213,7 +217,7 @@ void KeyboardSession::usbReadStep() {
     if (--retriesLeft_ > 0)
         return;
     host_.stopTimer(usbReadTimer);
-    usb.CloseHIDDevice();
+    usb.closeDevice();
     host_.destroyProgress();
     // A partial read never replaces anything: the result carries no bytes.
     result_.message = msg::withCount(msg::readError, packageNo_, msg::usbErrorTail);
@@ -224,15 +228,15 @@ void KeyboardSession::usbReadStep() {
 // A package that is taken but never acknowledged is sent again at the next tick without
 // lowering retriesLeft; ackFailureLimit bounds that.
 void KeyboardSession::usbWriteStep() {
-    CUSBport& usb = transports_->usb();
+    UsbPort& usb = transports_->usb();
     std::copy_n(package().begin(), packageSize, usb.packageBuffer().begin());
-    if (!usb.SendHIDBlockData(static_cast<std::uint8_t>(packageNo_))) {
+    if (!usb.writePackage(static_cast<std::uint8_t>(packageNo_))) {
         if (--retriesLeft_ <= 0)
             failUsbWrite();
         return;
     }
     retriesLeft_ = usbWriteRetries;
-    if (!usb.WaitHIDAck()) {
+    if (!usb.waitForAck()) {
         if (++ackFailures_ >= ackFailureLimit)
             failUsbWrite();
         return;
@@ -240,7 +244,7 @@ void KeyboardSession::usbWriteStep() {
     if (packageDone()) {
         host_.stopTimer(usbWriteTimer);
         host_.destroyProgress();
-        usb.CloseHIDDevice();
+        usb.closeDevice();
         writeEnded(End::written);
     }
 }
@@ -248,15 +252,15 @@ void KeyboardSession::usbWriteStep() {
 void KeyboardSession::failUsbWrite() {
     host_.stopTimer(usbWriteTimer);
     host_.destroyProgress();
-    transports_->usb().CloseHIDDevice();
+    transports_->usb().closeDevice();
     result_.message = msg::withCount(msg::writeError, packageNo_, msg::usbErrorTail);
     writeEnded(End::failed);
     messages_.showMessage(result_.message);
 }
 
 void KeyboardSession::driverReadStep() {
-    CKBIO& driver = transports_->kbio();
-    if (driver.ReadDriverBlock(static_cast<std::uint8_t>(packageNo_))) {
+    DriverPort& driver = transports_->driver();
+    if (driver.readPackage(static_cast<std::uint8_t>(packageNo_))) {
         std::copy(driver.packageBuffer().begin(), driver.packageBuffer().end(), package().begin());
         retriesLeft_ = startRetries;
         if (packageDone()) {
@@ -277,12 +281,12 @@ void KeyboardSession::driverReadStep() {
 
 // retriesLeft is never reset here: the budget covers the whole transfer.
 void KeyboardSession::driverWriteStep() {
-    CKBIO& driver = transports_->kbio();
+    DriverPort& driver = transports_->driver();
     std::copy_n(package().begin(), packageSize, driver.packageBuffer().begin());
-    if (driver.WriteDriverBlock(static_cast<std::uint8_t>(packageNo_))) {
+    if (driver.writePackage(static_cast<std::uint8_t>(packageNo_))) {
         host_.stepProgress();
         showPercent(packageNo_);
-        driver.GetDriverStatus(); // the answer is not used
+        driver.driverStatus(); // the answer is not used
         if (++packageNo_ == packageCount) {
             host_.stopTimer(driverWriteTimer);
             host_.destroyProgress();
@@ -324,7 +328,7 @@ void KeyboardSession::readDone() {
 
 void KeyboardSession::writeEnded(End end) {
     if (timerId_ == driverWriteTimer)
-        transports_->kbio().EndDriverWrite();
+        transports_->driver().endWrite();
     sentValid_ = end == End::written;
     if (sentValid_)
         sent_ = bytes_;
@@ -339,9 +343,9 @@ void KeyboardSession::cancel() {
     host_.stopTimer(timerId_);
     host_.destroyProgress();
     if (timerId_ == usbReadTimer || timerId_ == usbWriteTimer)
-        transports_->usb().CloseHIDDevice();
+        transports_->usb().closeDevice();
     if (timerId_ == driverWriteTimer)
-        transports_->kbio().EndDriverWrite();
+        transports_->driver().endWrite();
     result_.message.clear();
     finish(End::failed, packageNo_);
 }

@@ -40,11 +40,11 @@ bool KeyboardTransports::useMemoryFiles(const std::vector<std::string>& files, s
     return true;
 }
 
-std::unique_ptr<KeyboardTransports> KeyboardTransports::over(std::unique_ptr<CUSBport> usb,
-                                                             std::unique_ptr<CKBIO> driver) {
+std::unique_ptr<KeyboardTransports> KeyboardTransports::over(std::unique_ptr<UsbPort> usb,
+                                                             std::unique_ptr<DriverPort> driver) {
     auto transports = std::make_unique<KeyboardTransports>();
     transports->usb_ = std::move(usb);
-    transports->kbio_ = std::move(driver);
+    transports->driver_ = std::move(driver);
     return transports;
 }
 
@@ -142,8 +142,8 @@ void KeyboardTransports::followSimulatedPlugs() {
 
 void KeyboardTransports::connect(HidBackend& backend, std::unique_ptr<DriverChannel> channel) {
     channel_ = std::move(channel);
-    usb_ = std::make_unique<CUSBport>(backend, *clock_);
-    kbio_ = std::make_unique<CKBIO>(*channel_);
+    usb_ = std::make_unique<UsbPort>(backend, *clock_);
+    driver_ = std::make_unique<DriverPort>(*channel_);
 }
 
 std::unique_ptr<KeyboardTransports> KeyboardTransports::onlyTo(const std::string& path) const {

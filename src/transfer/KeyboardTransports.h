@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "device/CKBIO.h"
-#include "device/CUSBport.h"
 #include "base/Clock.h"
 #include "device/DriverChannel.h"
+#include "device/DriverPort.h"
 #include "device/HidBackend.h"
+#include "device/UsbPort.h"
 #include "simulator/FaultPlan.h"
 #include "simulator/SimulatedKeyboard.h"
 
@@ -51,11 +51,11 @@ public:
     std::unique_ptr<KeyboardTransports> onlyTo(const std::string& path) const;
 
     // Transports over ports made elsewhere (tests and benchmarks with ports of their own).
-    static std::unique_ptr<KeyboardTransports> over(std::unique_ptr<CUSBport> usb,
-                                                    std::unique_ptr<CKBIO> driver);
+    static std::unique_ptr<KeyboardTransports> over(std::unique_ptr<UsbPort> usb,
+                                                    std::unique_ptr<DriverPort> driver);
 
-    CUSBport& usb() { return *usb_; }
-    CKBIO& kbio() { return *kbio_; }
+    UsbPort& usb() { return *usb_; }
+    DriverPort& driver() { return *driver_; }
     void setTrace(ReportTrace trace) { usb_->setTrace(std::move(trace)); }
 
     // Whether a keyboard seems to be there, asked from any thread without touching the ports:
@@ -109,8 +109,8 @@ private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<DriverChannel> channel_;
     // Declared after what they use: they close their devices first.
-    std::unique_ptr<CUSBport> usb_;
-    std::unique_ptr<CKBIO> kbio_;
+    std::unique_ptr<UsbPort> usb_;
+    std::unique_ptr<DriverPort> driver_;
 };
 
 } // namespace vorn

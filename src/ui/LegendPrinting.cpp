@@ -30,7 +30,7 @@ std::string untitledName() {
 } // namespace
 
 LegendSheet LegendPrinting::sheet() const {
-    const CVornDoc& doc = session_.doc();
+    const TemplateDocument& doc = session_.doc();
     const std::string name = session_.path().empty()
                                  ? untitledName()
                                  : std::filesystem::path(session_.path()).filename().string();

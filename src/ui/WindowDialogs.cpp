@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowDialogs.h"
 
-#include "ui/CKeyLabelDlg.h"
-#include "ui/CSelectKeyboard.h"
-#include "ui/CTextFileNamePath.h"
+#include "ui/KeyLabelDialog.h"
+#include "ui/ModelSwitchDialog.h"
+#include "ui/TextFileDialog.h"
 #include "view/OemCharset.h"
 
 #include <QCoreApplication>
@@ -45,20 +45,20 @@ std::optional<std::string> WindowDialogs::chooseTemplateToSave(const std::string
 }
 
 std::optional<std::string> WindowDialogs::chooseTextFile(bool exporting) {
-    CTextFileNamePath dialog(exporting, parent_);
+    TextFileDialog dialog(exporting, parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return chosen(dialog.fullPath());
 }
 
 bool WindowDialogs::confirmModelSwitch() {
-    CSelectKeyboard dialog(parent_);
+    ModelSwitchDialog dialog(parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<std::string> WindowDialogs::askKeyLabel(const std::string& caption,
                                                       const std::string& label) {
-    CKeyLabelDlg dialog(oemToUnicode(caption), label, parent_);
+    KeyLabelDialog dialog(oemToUnicode(caption), label, parent_);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.label();

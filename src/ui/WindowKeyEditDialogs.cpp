@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/WindowKeyEditDialogs.h"
 
-#include "ui/CDelayTime.h"
-#include "ui/CInputASCIICode.h"
-#include "ui/CInputSCanCode.h"
-#include "ui/CShiftLevel.h"
+#include "ui/AsciiCodeDialog.h"
+#include "ui/DelayTimeDialog.h"
+#include "ui/ScanCodeDialog.h"
+#include "ui/ShiftLevelDialog.h"
 
 namespace vorn {
 
@@ -21,22 +21,22 @@ auto valueOnOk(Dialog& dialog) -> std::optional<decltype(dialog.value())> {
 } // namespace
 
 std::optional<int> WindowKeyEditDialogs::askDelayTime() {
-    CDelayTime dialog(parent_);
+    DelayTimeDialog dialog(parent_);
     return valueOnOk(dialog);
 }
 
 std::optional<int> WindowKeyEditDialogs::askShiftLevel() {
-    CShiftLevel dialog(parent_);
+    ShiftLevelDialog dialog(parent_);
     return valueOnOk(dialog);
 }
 
 std::optional<int> WindowKeyEditDialogs::askAsciiCode() {
-    CInputASCIICode dialog(messages_, parent_);
+    AsciiCodeDialog dialog(messages_, parent_);
     return valueOnOk(dialog);
 }
 
 std::optional<std::string> WindowKeyEditDialogs::askScanCode() {
-    CInputSCanCode dialog(parent_);
+    ScanCodeDialog dialog(parent_);
     return valueOnOk(dialog);
 }
 

@@ -2,8 +2,8 @@
 #include "view/LayoutRenderer.h"
 
 #include "base/CodePage437.h"
+#include "document/TemplateDocument.h"
 #include "document/Translation.h"
-#include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"
 #include "view/BundledFont.h"
 #include "view/LabelFit.h"
@@ -104,7 +104,7 @@ const QStaticText& LayoutRenderer::laidOut(const QString& text) const {
     return *found;
 }
 
-QImage LayoutRenderer::render(const CVornDoc& doc, const EditingState& state,
+QImage LayoutRenderer::render(const TemplateDocument& doc, const EditingState& state,
                               const TransferStatus& transfer, QSize size, double scale) const {
     size = size.expandedTo(screenSize);
     QImage image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32);
@@ -114,8 +114,9 @@ QImage LayoutRenderer::render(const CVornDoc& doc, const EditingState& state,
     return image;
 }
 
-void LayoutRenderer::paint(QPainter& painter, const CVornDoc& doc, const EditingState& state,
-                           const TransferStatus& transfer, const QRect& clientArea) const {
+void LayoutRenderer::paint(QPainter& painter, const TemplateDocument& doc,
+                           const EditingState& state, const TransferStatus& transfer,
+                           const QRect& clientArea) const {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setFont(font_);
@@ -164,11 +165,11 @@ void LayoutRenderer::paint(QPainter& painter, const CVornDoc& doc, const Editing
     painter.restore();
 }
 
-QString LayoutRenderer::keyCapTip(const CVornDoc& doc, int slot) {
+QString LayoutRenderer::keyCapTip(const TemplateDocument& doc, int slot) {
     const auto key = static_cast<std::size_t>(doc.layout().slotKey()[slot]);
-    QString tip = oemToUnicode(doc.keyLabel()[static_cast<std::size_t>(slot)]);
-    if (!doc.capLabel()[key].empty())
-        tip += "\n" + QString::fromStdString(doc.capLabel()[key]);
+    QString tip = oemToUnicode(doc.caption()[static_cast<std::size_t>(slot)]);
+    if (!doc.label()[key].empty())
+        tip += "\n" + QString::fromStdString(doc.label()[key]);
     if (!doc.keyText()[key].empty())
         tip += "\n" + oemToClipboard(doc.keyText()[key]);
     return tip;
@@ -202,14 +203,14 @@ void LayoutRenderer::drawText(Context& context, int x, int y, const QString& tex
     painter.drawStaticText(x, y + baseline_ - metrics_.ascent(), staticText);
 }
 
-void LayoutRenderer::drawLegendAndStatus(Context& context, const CVornDoc& doc,
+void LayoutRenderer::drawLegendAndStatus(Context& context, const TemplateDocument& doc,
                                          const EditingState& state) const {
     drawText(context, 10, 310, tr("Key Name:"));
     drawText(context, 10, 330, tr("Key content:"));
     drawText(context, 490, 310, tr("Total space left (bytes):"));
 
     context.textColor = blue;
-    drawText(context, 80, 310, oemToUnicode(doc.keyLabel()[state.selectedSlot]));
+    drawText(context, 80, 310, oemToUnicode(doc.caption()[state.selectedSlot]));
     const QString mode = !state.keyIsAscii[state.selectedKey] ? tr("ScanCode Mode")
                          : state.decimalDisplay               ? tr("ASCII Decimal Mode")
                                                               : tr("ASCII Mode");
@@ -217,7 +218,7 @@ void LayoutRenderer::drawLegendAndStatus(Context& context, const CVornDoc& doc,
     drawText(context, 670, 310, QString::number(doc.spaceLeft()));
 }
 
-std::string LayoutRenderer::contentLine(const CVornDoc& doc, const EditingState& state) {
+std::string LayoutRenderer::contentLine(const TemplateDocument& doc, const EditingState& state) {
     const std::string& text = doc.keyText()[state.selectedKey];
     std::string source;
     int start = 0;
@@ -232,7 +233,7 @@ std::string LayoutRenderer::contentLine(const CVornDoc& doc, const EditingState&
     return source.substr(from, visibleCharacters);
 }
 
-void LayoutRenderer::drawContentBox(Context& context, const CVornDoc& doc,
+void LayoutRenderer::drawContentBox(Context& context, const TemplateDocument& doc,
                                     const EditingState& state) const {
     QPainter& painter = context.painter;
     painter.fillRect(rectOf(contentBox), white);
@@ -265,7 +266,7 @@ void LayoutRenderer::drawContentBox(Context& context, const CVornDoc& doc,
     painter.drawLine(caretLeft, caretLineY, caretLeft + 5, caretLineY);
 }
 
-void LayoutRenderer::drawKeyCaps(Context& context, const CVornDoc& doc,
+void LayoutRenderer::drawKeyCaps(Context& context, const TemplateDocument& doc,
                                  const EditingState& state) const {
     QPainter& painter = context.painter;
     const KeyLayout& layout = doc.layout();
@@ -294,11 +295,11 @@ void LayoutRenderer::drawKeyCaps(Context& context, const CVornDoc& doc,
 
         const int key = layout.slotKey()[s];
         context.textColor = doc.showsBlank(key) ? black : doc.keyDefined()[key] ? blue : green;
-        const std::string& label = doc.capLabel()[key];
+        const std::string& label = doc.label()[key];
         if (showLabels_ && !label.empty())
             drawCapLabel(context, QRect(x + 2, y + 2, w - 3, h - 3), QString::fromStdString(label));
         else
-            drawText(context, x + 3, y + 2, oemToUnicode(doc.keyLabel()[s]));
+            drawText(context, x + 3, y + 2, oemToUnicode(doc.caption()[s]));
         context.textColor = black;
 
         if (composite && s == enterLowerSlot && highlighted) {

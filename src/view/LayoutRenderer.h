@@ -24,7 +24,7 @@ class QPainter;
 
 namespace vorn {
 
-class CVornDoc;
+class TemplateDocument;
 
 // What the screen shows of the keyboard connection and a running transfer.
 struct TransferStatus {
@@ -53,18 +53,19 @@ public:
 
     LayoutRenderer();
 
-    void paint(QPainter& painter, const CVornDoc& doc, const EditingState& state,
+    void paint(QPainter& painter, const TemplateDocument& doc, const EditingState& state,
                const TransferStatus& transfer, const QRect& clientArea) const;
     // The screen in an image of `size` (at least screenSize), drawn at `scale`: the image is
     // that much larger.
-    QImage render(const CVornDoc& doc, const EditingState& state, const TransferStatus& transfer,
-                  QSize size = screenSize, double scale = 1.0) const;
+    QImage render(const TemplateDocument& doc, const EditingState& state,
+                  const TransferStatus& transfer, QSize size = screenSize,
+                  double scale = 1.0) const;
 
     // The bytes of the selected key's text that the content line shows, from the window start.
-    static std::string contentLine(const CVornDoc& doc, const EditingState& state);
+    static std::string contentLine(const TemplateDocument& doc, const EditingState& state);
 
     // A key cap's tooltip: its caption, then its label and its key text where it has them.
-    static QString keyCapTip(const CVornDoc& doc, int slot);
+    static QString keyCapTip(const TemplateDocument& doc, int slot);
 
     const QFont& font() const { return font_; }
 
@@ -76,10 +77,12 @@ private:
     struct Context;
 
     void drawText(Context& context, int x, int y, const QString& text) const;
-    void drawLegendAndStatus(Context& context, const CVornDoc& doc,
+    void drawLegendAndStatus(Context& context, const TemplateDocument& doc,
                              const EditingState& state) const;
-    void drawContentBox(Context& context, const CVornDoc& doc, const EditingState& state) const;
-    void drawKeyCaps(Context& context, const CVornDoc& doc, const EditingState& state) const;
+    void drawContentBox(Context& context, const TemplateDocument& doc,
+                        const EditingState& state) const;
+    void drawKeyCaps(Context& context, const TemplateDocument& doc,
+                     const EditingState& state) const;
     void drawKeyboardFrame(Context& context) const;
     void drawTransferTexts(Context& context, const TransferStatus& transfer) const;
 

@@ -2,7 +2,7 @@
 #include "view/LegendSheet.h"
 
 #include "document/Files.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "image/KeyTextEscape.h"
 #include "view/BundledFont.h"
 #include "view/LabelFit.h"
@@ -87,10 +87,10 @@ struct LegendSheet::Painting {
     }
 };
 
-LegendContent legendContentOf(const CVornDoc& doc, std::string fileName) {
+LegendContent legendContentOf(const TemplateDocument& doc, std::string fileName) {
     return {doc.layout(),
-            doc.keyLabel(),
-            doc.capLabel(),
+            doc.caption(),
+            doc.label(),
             doc.keyText(),
             std::move(fileName),
             doc.modelName(),

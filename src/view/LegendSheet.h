@@ -19,12 +19,12 @@ class QPainter;
 
 namespace vorn {
 
-class CVornDoc;
+class TemplateDocument;
 
 // What a legend sheet shows of a template.
 struct LegendContent {
     KeyLayout layout;
-    KeyLabels captions;   // by slot, as the editor's screen shows them
+    KeyCaptions captions; // by slot, as the editor's screen shows them
     KeyCapLabels labels;  // by key number
     KeyTexts keyTexts;    // by key number, for LegendOptions::keyTexts
     std::string fileName; // the template's, for the footer
@@ -33,7 +33,7 @@ struct LegendContent {
 };
 
 // What the sheet shows of the document, dated today; `fileName` for the footer.
-LegendContent legendContentOf(const CVornDoc& doc, std::string fileName);
+LegendContent legendContentOf(const TemplateDocument& doc, std::string fileName);
 
 // The printed legend sheet: the model's key caps at true size, each a thin cut outline with
 // its label centred inside and its caption in the top-left corner, split over pages where the

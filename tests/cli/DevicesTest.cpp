@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // vornctl devices and --trace, against the simulated keyboard.
 #include "CliTest.h"
+#include "base/InstantClock.h"
 #include "cli/KeyboardListing.h"
 #include "cli/Vornctl.h"
-#include "base/InstantClock.h"
 #include "simulator/SimulatedKeyboard.h"
 #include "transfer/DetectionMessage.h"
 
@@ -82,7 +82,7 @@ TEST(KeyboardListing, DeniedKeyboardIsNamedAndTheRuleSuggested) {
     silent.manufacturer = L"Caf\u00e9";
     SimulatedKeyboard keyboard({denied, silent});
     InstantClock clock;
-    CUSBport port(keyboard, clock);
+    UsbPort port(keyboard, clock);
     std::istringstream in;
     std::ostringstream out, err;
     Io io{in, out, err};
@@ -97,7 +97,7 @@ TEST(KeyboardListing, DeniedKeyboardIsNamedAndTheRuleSuggested) {
 TEST(KeyboardListing, NothingPresentSaysNoKeyboard) {
     SimulatedKeyboard keyboard(std::vector<SimulatedInterface>{});
     InstantClock clock;
-    CUSBport port(keyboard, clock);
+    UsbPort port(keyboard, clock);
     std::istringstream in;
     std::ostringstream out, err;
     Io io{in, out, err};

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CKBIO's request records and replies, and the character-device channel.
-#include "device/CKBIO.h"
+// DriverPort's request records and replies, and the character-device channel.
 #include "device/DeviceFileChannel.h"
+#include "device/DriverPort.h"
 
 #include <cstdlib>
 #include <deque>
@@ -50,16 +50,16 @@ DriverRecord filledRecord(std::uint8_t first) {
     return r;
 }
 
-TEST(CKBIO, RequestRecordsCarryFunctionPackageAndDataAndZerosElsewhere) {
+TEST(DriverPort, RequestRecordsCarryFunctionPackageAndDataAndZerosElsewhere) {
     ScriptedChannel channel;
-    CKBIO kbio(channel);
-    kbio.OpenDriver();
+    DriverPort driverPort(channel);
+    driverPort.openDriver();
     for (int i = 0; i < 32; ++i)
-        kbio.packageBuffer()[i] = static_cast<std::uint8_t>(0xA0 + i);
-    kbio.GetDriverStatus();
-    kbio.ReadDriverBlock(7);
-    kbio.WriteDriverBlock(63);
-    kbio.EndDriverWrite();
+        driverPort.packageBuffer()[i] = static_cast<std::uint8_t>(0xA0 + i);
+    driverPort.driverStatus();
+    driverPort.readPackage(7);
+    driverPort.writePackage(63);
+    driverPort.endWrite();
     ASSERT_EQ(channel.requests.size(), 4u);
 
     DriverRecord status{};
@@ -80,43 +80,43 @@ TEST(CKBIO, RequestRecordsCarryFunctionPackageAndDataAndZerosElsewhere) {
     EXPECT_EQ(channel.requests[3], end);
 }
 
-TEST(CKBIO, StatusFromTheRequestAndTheBytesReturned) {
+TEST(DriverPort, StatusFromTheRequestAndTheBytesReturned) {
     ScriptedChannel channel;
-    CKBIO kbio(channel);
+    DriverPort driverPort(channel);
     channel.answers = {{{true, 6}, filledRecord(0x10)}, {{true, 0}, filledRecord(0x70)}, {}};
-    EXPECT_EQ(kbio.GetDriverStatus(), 0);
-    EXPECT_EQ(kbio.lastResult(), 0);
+    EXPECT_EQ(driverPort.driverStatus(), 0);
+    EXPECT_EQ(driverPort.lastResult(), 0);
     const std::array<std::uint8_t, 6> information{0x10, 0x11, 0x12, 0x13, 0x14, 0x15};
-    EXPECT_EQ(kbio.keyboardInformation(), information);
-    EXPECT_EQ(kbio.GetDriverStatus(), 1); // the request worked but returned nothing
-    EXPECT_EQ(kbio.lastResult(), 1);
-    EXPECT_EQ(kbio.GetDriverStatus(), 2); // the request failed
-    EXPECT_EQ(kbio.lastResult(), 2);
-    EXPECT_EQ(kbio.keyboardInformation(), information);
+    EXPECT_EQ(driverPort.keyboardInformation(), information);
+    EXPECT_EQ(driverPort.driverStatus(), 1); // the request worked but returned nothing
+    EXPECT_EQ(driverPort.lastResult(), 1);
+    EXPECT_EQ(driverPort.driverStatus(), 2); // the request failed
+    EXPECT_EQ(driverPort.lastResult(), 2);
+    EXPECT_EQ(driverPort.keyboardInformation(), information);
 }
 
-TEST(CKBIO, ReadAndWriteNeedBytesReturned) {
+TEST(DriverPort, ReadAndWriteNeedBytesReturned) {
     ScriptedChannel channel;
-    CKBIO kbio(channel);
-    kbio.packageBuffer().fill(0x55);
+    DriverPort driverPort(channel);
+    driverPort.packageBuffer().fill(0x55);
     channel.answers = {{{true, 0}, filledRecord(1)},
                        {{false, 32}, filledRecord(1)},
                        {{true, 32}, filledRecord(1)},
                        {{true, 0}, {}},
                        {{true, 1}, {}}};
-    EXPECT_FALSE(kbio.ReadDriverBlock(0));
-    EXPECT_EQ(kbio.lastResult(), 0);
-    EXPECT_FALSE(kbio.ReadDriverBlock(0));
-    EXPECT_EQ(kbio.packageBuffer()[0], 0x55); // unchanged by both failures
-    EXPECT_TRUE(kbio.ReadDriverBlock(0));
-    EXPECT_EQ(kbio.lastResult(), 1);
-    EXPECT_EQ(kbio.packageBuffer()[0], 1);
-    EXPECT_EQ(kbio.packageBuffer()[31], 32);
-    EXPECT_FALSE(kbio.WriteDriverBlock(0));
-    EXPECT_TRUE(kbio.WriteDriverBlock(0));
+    EXPECT_FALSE(driverPort.readPackage(0));
+    EXPECT_EQ(driverPort.lastResult(), 0);
+    EXPECT_FALSE(driverPort.readPackage(0));
+    EXPECT_EQ(driverPort.packageBuffer()[0], 0x55); // unchanged by both failures
+    EXPECT_TRUE(driverPort.readPackage(0));
+    EXPECT_EQ(driverPort.lastResult(), 1);
+    EXPECT_EQ(driverPort.packageBuffer()[0], 1);
+    EXPECT_EQ(driverPort.packageBuffer()[31], 32);
+    EXPECT_FALSE(driverPort.writePackage(0));
+    EXPECT_TRUE(driverPort.writePackage(0));
 }
 
-TEST(CKBIO, EveryOpenClosesTheEarlierHandleAndTheLastIsClosedAtTheEnd) {
+TEST(DriverPort, EveryOpenClosesTheEarlierHandleAndTheLastIsClosedAtTheEnd) {
     const std::string path = ::testing::TempDir() + "vorn-kbport-" + std::to_string(::getpid());
     std::ofstream(path) << "";
     const auto openFiles = [] {
@@ -126,9 +126,9 @@ TEST(CKBIO, EveryOpenClosesTheEarlierHandleAndTheLastIsClosedAtTheEnd) {
     const auto before = openFiles();
     {
         DeviceFileChannel channel(path);
-        CKBIO kbio(channel);
-        kbio.OpenDriver();
-        kbio.OpenDriver();
+        DriverPort driverPort(channel);
+        driverPort.openDriver();
+        driverPort.openDriver();
         EXPECT_TRUE(channel.isOpen());
         EXPECT_EQ(openFiles(), before + 1);
     }
@@ -139,10 +139,10 @@ TEST(CKBIO, EveryOpenClosesTheEarlierHandleAndTheLastIsClosedAtTheEnd) {
 TEST(DeviceFileChannel, WithoutTheDriverTheStatusIsUnreachable) {
     for (const std::string& path : {std::string("/nonexistent/kbport"), std::string("/dev/null")}) {
         DeviceFileChannel channel(path);
-        CKBIO kbio(channel);
-        kbio.OpenDriver(); // /dev/null opens, but knows no such request
-        EXPECT_EQ(kbio.GetDriverStatus(), CKBIO::driverUnreachable) << path;
-        EXPECT_FALSE(kbio.ReadDriverBlock(0)) << path;
+        DriverPort driverPort(channel);
+        driverPort.openDriver(); // /dev/null opens, but knows no such request
+        EXPECT_EQ(driverPort.driverStatus(), DriverPort::driverUnreachable) << path;
+        EXPECT_FALSE(driverPort.readPackage(0)) << path;
     }
 }
 

@@ -2,7 +2,7 @@
 // The default text files delivered in data/: one per model, read by Load Default.
 #include "document/Files.h"
 #include "document/SettingsStore.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "image/KeyTextChecks.h"
 #include "support/RecordedMessages.h"
 #include "support/TestFolder.h"
@@ -30,18 +30,19 @@ bool isProgrammable(const std::string& caption) {
 
 TEST_F(DefaultTextFiles, EveryModelsFileLoadsCleanly) {
     for (const KeyboardModel& model : keyboardModels()) {
-        CVornDoc doc(settings, messages, {folder.path("empty"), {VORN_SOURCE_DATA_DIR}}, model.id);
-        doc.onNewDocument();
+        TemplateDocument doc(settings, messages, {folder.path("empty"), {VORN_SOURCE_DATA_DIR}},
+                             model.id);
+        doc.startNewTemplate();
         ASSERT_TRUE(doc.loadDefault()) << model.id;
         EXPECT_TRUE(messages.messages.empty()) << model.id << ": " << messages.messages.front();
         const std::string file =
             std::string(VORN_SOURCE_DATA_DIR) + "/" + std::string(model.defaultTextFile);
         EXPECT_EQ(doc.documentTitle(), file + " : " + std::string(model.name));
 
-        const KeyLabels defaults = defaultKeyLabels(model.id);
+        const KeyCaptions defaults = defaultCaptions(model.id);
         for (int slot = 0; slot < model.keyCount; ++slot) {
             const std::string& text = doc.keyText()[doc.layout().slotKey()[slot]];
-            EXPECT_EQ(doc.keyLabel()[slot], defaults[slot]) << model.id << " slot " << slot;
+            EXPECT_EQ(doc.caption()[slot], defaults[slot]) << model.id << " slot " << slot;
             EXPECT_TRUE(isValidKeyText(text)) << model.id << " slot " << slot << ": " << text;
             const bool allProgrammable = !model.hasCardReader; // TR3050, TR4060, TR3570
             const bool expectEmpty = isProgrammable(defaults[slot]) || allProgrammable;
@@ -74,8 +75,9 @@ TEST_F(DefaultTextFiles, PcKeysSendTheirScanCodeWords) {
         {2016, 59, "[PAD0][PAD0]"}, {2016, 60, "[PAD.]"},
     };
     for (const Case& c : cases) {
-        CVornDoc doc(settings, messages, {folder.path("empty"), {VORN_SOURCE_DATA_DIR}}, c.model);
-        doc.onNewDocument();
+        TemplateDocument doc(settings, messages, {folder.path("empty"), {VORN_SOURCE_DATA_DIR}},
+                             c.model);
+        doc.startNewTemplate();
         ASSERT_TRUE(doc.loadDefault());
         EXPECT_EQ(doc.keyText()[doc.layout().slotKey()[c.slot]], c.text)
             << c.model << " slot " << c.slot;
@@ -88,8 +90,8 @@ TEST_F(DefaultTextFiles, FoundBesideTheProgramWhenTheStartDirectoryHasNone) {
     ASSERT_EQ(folders.size(), 2u);
     EXPECT_TRUE(folders[0].ends_with("/share/vorn")) << folders[0];
     EXPECT_EQ(folders[1], VORN_SOURCE_DATA_DIR);
-    CVornDoc doc(settings, messages, {folder.path("empty"), folders}, 2016);
-    doc.onNewDocument();
+    TemplateDocument doc(settings, messages, {folder.path("empty"), folders}, 2016);
+    doc.startNewTemplate();
     EXPECT_TRUE(doc.loadDefault());
     EXPECT_TRUE(messages.messages.empty());
 }

@@ -36,13 +36,13 @@ TEST(KeyboardModels, CatalogRows) {
     EXPECT_FALSE(isKnownModel(2012));
     EXPECT_FALSE(isKnownModel(2020));
     EXPECT_EQ(keyboardModel(2020).name, "VQ5040");
-    EXPECT_EQ(defaultKeyLabels(2020), defaultKeyLabels(2013));
+    EXPECT_EQ(defaultCaptions(2020), defaultCaptions(2013));
 }
 
 // Every slot of a model has a caption (but the Enter key's upper part), none beyond.
 TEST(KeyboardModels, CaptionsFillExactlyTheModelsSlots) {
     for (const KeyboardModel& m : keyboardModels()) {
-        const KeyLabels labels = defaultKeyLabels(m.id);
+        const KeyCaptions labels = defaultCaptions(m.id);
         const bool vq = m.id <= 2015;
         for (int slot = 0; slot < maxKeyCaps; ++slot) {
             const bool expectCaption = slot < m.keyCount && !(vq && slot == 28);
@@ -73,7 +73,7 @@ TEST(KeyboardModels, CaptionsFollowTheModelsRules) {
         {2018, 8, "B1"},   {2018, 175, "V8"},   {2019, 9, "K10"},       {2019, 21, "K22"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(defaultKeyLabels(c.model)[c.slot], c.caption) << c.model << " slot " << c.slot;
+        EXPECT_EQ(defaultCaptions(c.model)[c.slot], c.caption) << c.model << " slot " << c.slot;
 }
 
 } // namespace

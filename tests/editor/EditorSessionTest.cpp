@@ -100,8 +100,8 @@ TEST(EditorSession, SavePromptOnNewLoadAndClose) {
         ASSERT_EQ(f.messages.questions.size(), 1u);
         EXPECT_EQ(f.messages.questions[0], "Save changes to shop.tpl?");
         EXPECT_EQ(done, c.carriedOut);
-        CVornDoc reread(f.settings, f.messages);
-        ASSERT_TRUE(reread.onOpenDocument(path));
+        TemplateDocument reread(f.settings, f.messages);
+        ASSERT_TRUE(reread.loadFile(path));
         EXPECT_EQ(reread.keyText()[5], c.saved ? "changed" : "ab");
         if (!c.carriedOut) {
             EXPECT_EQ(f.session->doc().keyText()[5], "changed");
@@ -129,8 +129,8 @@ TEST(EditorSession, SaveWritesToItsFileAndSaveAsNamesANewOne) {
     f.session->doc().setKeyText(7, "y");
     f.dialogs.savePath.reset(); // Save on a named template asks nothing
     ASSERT_TRUE(f.session->save());
-    CVornDoc reread(f.settings, f.messages);
-    ASSERT_TRUE(reread.onOpenDocument(f.folder.path("new.tpl")));
+    TemplateDocument reread(f.settings, f.messages);
+    ASSERT_TRUE(reread.loadFile(f.folder.path("new.tpl")));
     EXPECT_EQ(reread.keyText()[7], "y");
     EXPECT_FALSE(f.session->saveAs()); // Cancel in the dialog
 }
@@ -393,13 +393,13 @@ TEST(EditorSession, KeyLabelsLiveBesideTheTemplateFile) {
     SessionFixture f;
     ASSERT_TRUE(f.session->start(std::nullopt, 2013));
     const int key = f.session->editing().selectedKey;
-    const std::string caption = f.session->doc().keyLabel()[0];
+    const std::string caption = f.session->doc().caption()[0];
 
-    f.dialogs.keyLabel = "a\tb";
+    f.dialogs.labelAnswer = "a\tb";
     EXPECT_FALSE(f.session->editKeyLabel());
     EXPECT_EQ(f.messages.messages,
               std::vector<std::string>{"This label cannot be kept: a label cannot hold a TAB."});
-    f.dialogs.keyLabel = "Coffee\nlarge\n\n";
+    f.dialogs.labelAnswer = "Coffee\nlarge\n\n";
     ASSERT_TRUE(f.session->editKeyLabel());
     EXPECT_EQ(f.dialogs.labelAsked, std::pair(caption, std::string()));
     EXPECT_EQ(f.session->selectedKeyLabel(), "Coffee\nlarge");
@@ -416,8 +416,8 @@ TEST(EditorSession, KeyLabelsLiveBesideTheTemplateFile) {
     TestFolder::write(tpl + ".labels", "3\tTea\nmilk\n4\tSugar\n");
     f.reopen();
     ASSERT_TRUE(f.session->start(tpl, std::nullopt));
-    EXPECT_EQ(f.session->doc().capLabel()[3], "Tea");
-    EXPECT_EQ(f.session->doc().capLabel()[4], "Sugar");
+    EXPECT_EQ(f.session->doc().label()[3], "Tea");
+    EXPECT_EQ(f.session->doc().label()[4], "Sugar");
     ASSERT_EQ(f.messages.messages.size(), 2u);
     EXPECT_EQ(f.messages.messages.back(),
               "The labels file: <" + tpl +
@@ -425,14 +425,14 @@ TEST(EditorSession, KeyLabelsLiveBesideTheTemplateFile) {
                   "must begin the line\nThey are left out when the template is saved.");
 
     // A save that leaves no label removes the file; New starts without labels.
-    f.session->doc().setCapLabel(3, "");
-    f.session->doc().setCapLabel(4, "");
+    f.session->doc().setLabel(3, "");
+    f.session->doc().setLabel(4, "");
     ASSERT_TRUE(f.session->save());
     EXPECT_FALSE(std::filesystem::exists(tpl + ".labels"));
-    f.session->doc().setCapLabel(9, "x");
+    f.session->doc().setLabel(9, "x");
     f.messages.saveAnswer = SaveAnswer::no;
     ASSERT_TRUE(f.session->newDocument());
-    EXPECT_FALSE(hasLabels(f.session->doc().capLabel()));
+    EXPECT_FALSE(hasLabels(f.session->doc().label()));
 }
 
 // The end of a transfer as the window's keyboard session reports it: a read replaces the

@@ -2,7 +2,7 @@
 #include "editor/KeyEditCommands.h"
 
 #include "document/SettingsStore.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "editor/CommandTable.h"
 #include "editor/EditingState.h"
 #include "editor/KeyEditDialogs.h"
@@ -44,7 +44,7 @@ struct KeyEdit {
     explicit KeyEdit(int model = 2013)
         : doc(settings, messages, DocumentPlaces{}, model)
         , commands(doc, state, messages, dialogs) {
-        doc.onNewDocument();
+        doc.startNewTemplate();
         state.resetForInitialUpdate(doc.layout().slotKey()[0]);
     }
     // Selects `key` with `text` in the mode, the caret at `index` (column `column`, or the
@@ -65,13 +65,13 @@ struct KeyEdit {
     SettingsStore settings;
     test::RecordedMessages messages;
     ScriptedKeyEditDialogs dialogs;
-    CVornDoc doc;
+    TemplateDocument doc;
     EditingState state;
     KeyEditCommands commands;
 };
 
 // Fills `key` with plain characters until the template has exactly `space` bytes left.
-void leaveSpace(CVornDoc& doc, int key, int space) {
+void leaveSpace(TemplateDocument& doc, int key, int space) {
     doc.setKeyText(key, {});
     doc.setKeyText(key, std::string(static_cast<std::size_t>(doc.spaceLeft() - space), 'x'));
     ASSERT_EQ(doc.spaceLeft(), space);

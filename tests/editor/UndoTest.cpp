@@ -99,7 +99,7 @@ TEST(Undo, ShortcutsAtTheEndsOfTheHistoryKeepIt) {
     f.session.keyDown(ctrl);
     f.session.keyUp(ctrl);
     EXPECT_EQ(f.text(first), "ab[Ctrl]");
-    EXPECT_EQ(f.undoName(), "Typing in " + f.session.doc().keyLabel()[0]);
+    EXPECT_EQ(f.undoName(), "Typing in " + f.session.doc().caption()[0]);
     ASSERT_TRUE(f.session.undo());
     EXPECT_EQ(f.text(first), "ab");
 }
@@ -111,7 +111,7 @@ TEST(Undo, TypingRunsEndAtAPauseOrWhenTheKeyIsLeft) {
     f.clock.wait(2s);
     f.type("c");
     EXPECT_EQ(f.text(first), "abc");
-    EXPECT_EQ(f.undoName(), "Typing in " + f.session.doc().keyLabel()[0]);
+    EXPECT_EQ(f.undoName(), "Typing in " + f.session.doc().caption()[0]);
 
     f.session.keyDown(cursorKey(80)); // Down: another key
     const int second = f.selectedKey();
@@ -161,9 +161,9 @@ TEST(Undo, EveryKindOfStepGoesBackAndForthExactly) {
         std::string name;
         std::function<void()> action;
     } steps[] = {
-        {"Label of " + f.session.doc().keyLabel()[0],
+        {"Label of " + f.session.doc().caption()[0],
          [&] {
-             f.dialogs.keyLabel = "Flat white\n2 shots";
+             f.dialogs.labelAnswer = "Flat white\n2 shots";
              f.session.editKeyLabel();
          }},
         {"Clear Current Key", [&] { f.command(commandIds::clearKey); }},
@@ -194,8 +194,8 @@ TEST(Undo, EveryKindOfStepGoesBackAndForthExactly) {
         const TemplateContent undone = f.session.doc().content();
         EXPECT_EQ(undone.modelId, before.modelId);
         EXPECT_EQ(undone.keyText, before.keyText);
-        EXPECT_EQ(undone.keyLabel, before.keyLabel);
-        EXPECT_EQ(undone.capLabel, before.capLabel);
+        EXPECT_EQ(undone.caption, before.caption);
+        EXPECT_EQ(undone.label, before.label);
         EXPECT_EQ(undone.image, before.image);
         EXPECT_EQ(f.session.documentTitle(), title);
         EXPECT_EQ(f.session.path(), path);
@@ -205,15 +205,15 @@ TEST(Undo, EveryKindOfStepGoesBackAndForthExactly) {
         const TemplateContent redone = f.session.doc().content();
         EXPECT_EQ(redone.modelId, after.modelId);
         EXPECT_EQ(redone.keyText, after.keyText);
-        EXPECT_EQ(redone.keyLabel, after.keyLabel);
-        EXPECT_EQ(redone.capLabel, after.capLabel);
+        EXPECT_EQ(redone.caption, after.caption);
+        EXPECT_EQ(redone.label, after.label);
         EXPECT_EQ(redone.image, after.image);
         EXPECT_EQ(f.session.documentTitle(), titleAfter);
     }
-    EXPECT_EQ(CVornDoc::storedModelId(f.settings), 2011);
+    EXPECT_EQ(TemplateDocument::storedModelId(f.settings), 2011);
     for (std::size_t i = 0; i < std::size(steps); ++i)
         f.session.undo();
-    EXPECT_EQ(CVornDoc::storedModelId(f.settings), 2014); // the remembered model follows
+    EXPECT_EQ(TemplateDocument::storedModelId(f.settings), 2014); // the remembered model follows
 }
 
 // A save since a step keeps the template's file and title when the step is undone.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated keyboard's memory file: loaded at start, saved with every stored package,
 // held by one user at a time and read again as a hold begins.
-#include "device/CKBIO.h"
-#include "device/CUSBport.h"
+#include "device/DriverPort.h"
+#include "device/UsbPort.h"
 #include "simulator/KeyboardMemoryFile.h"
 #include "simulator/MemoryFileLock.h"
 #include "simulator/SimulatedDriver.h"
@@ -35,11 +35,11 @@ protected:
     // Writes one package through the transport, as a transfer would.
     static bool writePackage(SimulatedKeyboard& keyboard, int n, std::uint8_t fill) {
         test::FakeClock clock;
-        CUSBport port(keyboard, clock);
-        if (!port.GetDeviceFullPath() || !port.OpenHIDDevice())
+        UsbPort port(keyboard, clock);
+        if (!port.findKeyboard() || !port.openDevice())
             return false;
         std::fill_n(port.packageBuffer().begin(), packageSize, fill);
-        return port.SendHIDBlockData(static_cast<std::uint8_t>(n)) && port.WaitHIDAck();
+        return port.writePackage(static_cast<std::uint8_t>(n)) && port.waitForAck();
     }
 
     // A keyboard on `file` that refuses a file held elsewhere at once.
@@ -115,11 +115,11 @@ TEST_F(MemoryFile, PackageThatCannotBeSavedIsRejected) {
     std::string error;
     ASSERT_TRUE(keyboard.useMemoryFile(file, error));
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
-    ASSERT_TRUE(port.GetDeviceFullPath() && port.OpenHIDDevice());
+    UsbPort port(keyboard, clock);
+    ASSERT_TRUE(port.findKeyboard() && port.openDevice());
     std::filesystem::remove_all(path("gone")); // the folder goes before the first package
     std::fill_n(port.packageBuffer().begin(), packageSize, 0x33);
-    EXPECT_FALSE(port.SendHIDBlockData(0) && port.WaitHIDAck());
+    EXPECT_FALSE(port.writePackage(0) && port.waitForAck());
     EXPECT_NE(keyboard.firmware().memory()[0], 0x33);
     EXPECT_EQ(keyboard.memoryFileError(), file + ": No such file or directory");
 }
@@ -145,15 +145,15 @@ TEST_F(MemoryFile, AnOpenInterfaceHoldsTheFileAgainstAnotherUser) {
     const auto first = keyboardOn(file);
     const auto second = keyboardOn(file);
     test::FakeClock clock;
-    CUSBport firstPort(*first, clock);
-    ASSERT_TRUE(firstPort.GetDeviceFullPath() && firstPort.OpenHIDDevice());
+    UsbPort firstPort(*first, clock);
+    ASSERT_TRUE(firstPort.findKeyboard() && firstPort.openDevice());
 
-    CUSBport secondPort(*second, clock);
-    EXPECT_FALSE(secondPort.GetDeviceFullPath());
+    UsbPort secondPort(*second, clock);
+    EXPECT_FALSE(secondPort.findKeyboard());
     EXPECT_EQ(second->memoryFileError(), file + " is in use by another program");
 
-    firstPort.CloseHIDDevice();
-    EXPECT_TRUE(secondPort.GetDeviceFullPath());
+    firstPort.closeDevice();
+    EXPECT_TRUE(secondPort.findKeyboard());
 }
 
 TEST_F(MemoryFile, ABusyFileIsWaitedForThroughTheWait) {
@@ -161,26 +161,26 @@ TEST_F(MemoryFile, ABusyFileIsWaitedForThroughTheWait) {
     const auto first = keyboardOn(file);
     const auto second = keyboardOn(file);
     test::FakeClock clock;
-    CUSBport firstPort(*first, clock);
-    ASSERT_TRUE(firstPort.GetDeviceFullPath() && firstPort.OpenHIDDevice());
+    UsbPort firstPort(*first, clock);
+    ASSERT_TRUE(firstPort.findKeyboard() && firstPort.openDevice());
     // The other program's transfer ends at the third wait.
     class EndingClock : public Clock {
     public:
-        explicit EndingClock(CUSBport& port)
+        explicit EndingClock(UsbPort& port)
             : port_(port) {}
         void wait(std::chrono::milliseconds) override {
             if (++waits == 3)
-                port_.CloseHIDDevice();
+                port_.closeDevice();
         }
         int waits = 0;
 
     private:
-        CUSBport& port_;
+        UsbPort& port_;
     };
     const auto ending = std::make_shared<EndingClock>(firstPort);
     second->memoryFile()->setClock(ending);
-    CUSBport secondPort(*second, clock);
-    EXPECT_TRUE(secondPort.GetDeviceFullPath());
+    UsbPort secondPort(*second, clock);
+    EXPECT_TRUE(secondPort.findKeyboard());
     EXPECT_EQ(ending->waits, 3);
 }
 
@@ -198,8 +198,8 @@ TEST_F(MemoryFile, AFinishedWriteIsWhatTheNextUserReadsAndBuildsOn) {
     EXPECT_EQ(bytes[64], 0x33);
 
     test::FakeClock clock;
-    CUSBport port(*first, clock);
-    ASSERT_TRUE(port.GetDeviceFullPath() && port.OpenHIDDevice() && port.GetHIDBlockData(2));
+    UsbPort port(*first, clock);
+    ASSERT_TRUE(port.findKeyboard() && port.openDevice() && port.readPackage(2));
     EXPECT_EQ(port.packageBuffer()[0], 0x33);
 }
 
@@ -211,17 +211,17 @@ TEST_F(MemoryFile, ADriverWriteHoldsTheFileUntilItsEnd) {
     const auto other = keyboardOn(file);
     SimulatedDriver driver(keyboard->firmware());
     driver.useMemoryFile(keyboard->memoryFile());
-    CKBIO kbio(driver);
-    kbio.OpenDriver();
-    ASSERT_TRUE(kbio.ReadDriverBlock(0));
+    DriverPort driverPort(driver);
+    driverPort.openDriver();
+    ASSERT_TRUE(driverPort.readPackage(0));
     EXPECT_EQ(other->memoryFile()->tryHold(), SharedMemoryFile::Hold::held);
-    EXPECT_FALSE(kbio.ReadDriverBlock(0)); // the other user has it now
-    EXPECT_FALSE(kbio.WriteDriverBlock(0));
+    EXPECT_FALSE(driverPort.readPackage(0)); // the other user has it now
+    EXPECT_FALSE(driverPort.writePackage(0));
     other->memoryFile()->release();
 
-    ASSERT_TRUE(kbio.WriteDriverBlock(0));
+    ASSERT_TRUE(driverPort.writePackage(0));
     EXPECT_EQ(other->memoryFile()->tryHold(), SharedMemoryFile::Hold::busy);
-    kbio.EndDriverWrite();
+    driverPort.endWrite();
     EXPECT_EQ(other->memoryFile()->tryHold(), SharedMemoryFile::Hold::held);
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the keyboard: identity matching, candidate order, the probe, denied access.
-#include "device/CUSBport.h"
+#include "device/UsbPort.h"
 #include "simulator/SimulatedKeyboard.h"
 #include "support/DeviceFakes.h"
 
@@ -50,10 +50,10 @@ TEST(Identity, ProductPrefixVendorAndProductIdMustMatch) {
         i.identityUnreadable = c.unreadable;
         SimulatedKeyboard keyboard({i});
         test::FakeClock clock;
-        CUSBport port(keyboard, clock);
+        UsbPort port(keyboard, clock);
         port.setCurrentDevicePath("sim:hidraw0");
-        ASSERT_TRUE(port.OpenHIDDevice());
-        EXPECT_EQ(port.CheckHIDParam(), c.matches)
+        ASSERT_TRUE(port.openDevice());
+        EXPECT_EQ(port.checkIdentity(), c.matches)
             << std::string(c.product.begin(), c.product.end()) << " " << c.productId;
     }
 }
@@ -63,8 +63,8 @@ TEST(Identity, VendorIdMustMatchAndVersionIsNotAsked) {
     i.vendorId = 0x0FA9;
     SimulatedKeyboard keyboard({i, {}});
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
-    ASSERT_TRUE(port.GetDeviceFullPath());
+    UsbPort port(keyboard, clock);
+    ASSERT_TRUE(port.findKeyboard());
     EXPECT_EQ(port.currentDevicePath(), "sim:hidraw1");
     EXPECT_EQ(port.candidateCount(), 1u);
 }
@@ -78,8 +78,8 @@ TEST(Search, FirstCandidateThatAnswersTheProbeWins) {
                                 interface(Kind::silent, "s1"), interface(Kind::keyboard, "k1"),
                                 interface(Kind::silent, "s2"), interface(Kind::keyboard, "k2")});
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
-    ASSERT_TRUE(port.GetDeviceFullPath());
+    UsbPort port(keyboard, clock);
+    ASSERT_TRUE(port.findKeyboard());
     EXPECT_EQ(port.currentDevicePath(), "k1");
     const std::vector<std::string> candidates(port.candidatePaths().begin(),
                                               port.candidatePaths().end());
@@ -92,14 +92,14 @@ TEST(Search, FirstCandidateThatAnswersTheProbeWins) {
 TEST(Search, NoAnsweringCandidateFails) {
     SimulatedKeyboard keyboard({interface(Kind::silent, "s1"), interface(Kind::silent, "s2")});
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
-    EXPECT_FALSE(port.GetDeviceFullPath());
+    UsbPort port(keyboard, clock);
+    EXPECT_FALSE(port.findKeyboard());
     EXPECT_EQ(port.candidateCount(), 2u);
     EXPECT_TRUE(port.deniedPaths().empty());
 
     SimulatedKeyboard none(std::vector<SimulatedInterface>{});
-    CUSBport empty(none, clock);
-    EXPECT_FALSE(empty.GetDeviceFullPath());
+    UsbPort empty(none, clock);
+    EXPECT_FALSE(empty.findKeyboard());
     EXPECT_EQ(empty.candidateCount(), 0u);
 }
 
@@ -108,8 +108,8 @@ TEST(Search, OnlyTheFirstTenMatchesAreProbed) {
     eleven.push_back(interface(Kind::keyboard, ""));
     SimulatedKeyboard keyboard(eleven);
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
-    EXPECT_FALSE(port.GetDeviceFullPath());
+    UsbPort port(keyboard, clock);
+    EXPECT_FALSE(port.findKeyboard());
     EXPECT_EQ(port.candidateCount(), 10u);
     EXPECT_EQ(port.candidatePaths().back(), "sim:hidraw9");
 
@@ -117,8 +117,8 @@ TEST(Search, OnlyTheFirstTenMatchesAreProbed) {
     twelve.push_back(interface(Kind::keyboard, ""));
     twelve.resize(12, interface(Kind::silent, ""));
     SimulatedKeyboard tenth(twelve);
-    CUSBport found(tenth, clock);
-    ASSERT_TRUE(found.GetDeviceFullPath());
+    UsbPort found(tenth, clock);
+    ASSERT_TRUE(found.findKeyboard());
     EXPECT_EQ(found.currentDevicePath(), "sim:hidraw9");
     EXPECT_EQ(found.candidateCount(), 10u);
 }
@@ -129,8 +129,8 @@ TEST(Search, DeniedKeyboardIsReportedButOtherDeniedDevicesAreNot) {
     SimulatedKeyboard keyboard({deniedOther, interface(Kind::permissionDenied, "kb"),
                                 interface(Kind::unopenable, "broken")});
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
-    EXPECT_FALSE(port.GetDeviceFullPath());
+    UsbPort port(keyboard, clock);
+    EXPECT_FALSE(port.findKeyboard());
     EXPECT_EQ(port.deniedPaths(), std::vector<std::string>{"kb"});
 
     const auto listed = port.listKeyboardInterfaces();
@@ -145,7 +145,7 @@ TEST(Search, ListingShowsEveryMatchingInterfaceAndKeepsThePath) {
     tooShort.product = L"VQ5040";
     SimulatedKeyboard keyboard({interface(Kind::silent, "s"), tooShort, {}});
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
+    UsbPort port(keyboard, clock);
     port.setCurrentDevicePath("kept");
     const auto listed = port.listKeyboardInterfaces();
     ASSERT_TRUE(listed);

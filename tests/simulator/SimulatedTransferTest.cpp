@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CUSBport against the simulated keyboard: whole-memory round trip and every injected fault.
-#include "device/CUSBport.h"
+// UsbPort against the simulated keyboard: whole-memory round trip and every injected fault.
+#include "device/UsbPort.h"
 #include "simulator/SimulatedKeyboard.h"
 #include "support/DeviceFakes.h"
 
@@ -24,30 +24,30 @@ protected:
     // Opened directly, so that fault ordinals count from the test's first report.
     void SetUp() override {
         port.setCurrentDevicePath("sim:hidraw0");
-        ASSERT_TRUE(port.OpenHIDDevice());
+        ASSERT_TRUE(port.openDevice());
     }
     KeyboardFaults& faults() { return keyboard.firmware().faults(); }
     const TemplateImage& memory() { return keyboard.firmware().memory(); }
 
     bool write(int n, std::uint8_t fill) {
         std::fill_n(port.packageBuffer().begin(), packageSize, fill);
-        return port.SendHIDBlockData(static_cast<std::uint8_t>(n));
+        return port.writePackage(static_cast<std::uint8_t>(n));
     }
-    bool writeAcknowledged(int n, std::uint8_t fill) { return write(n, fill) && port.WaitHIDAck(); }
-    bool read(int n) { return port.GetHIDBlockData(static_cast<std::uint8_t>(n)); }
+    bool writeAcknowledged(int n, std::uint8_t fill) { return write(n, fill) && port.waitForAck(); }
+    bool read(int n) { return port.readPackage(static_cast<std::uint8_t>(n)); }
     std::uint8_t memoryAt(int n) { return memory()[n * packageSize]; }
 
     SimulatedKeyboard keyboard;
     test::FakeClock clock;
-    CUSBport port{keyboard, clock};
+    UsbPort port{keyboard, clock};
 };
 
 TEST_F(WithSimulator, All64PackagesWrittenAndReadBackGiveTheSameMemory) {
     const TemplateImage image = patternImage();
     for (int n = 0; n < packageCount; ++n) {
         std::copy_n(image.begin() + n * packageSize, packageSize, port.packageBuffer().begin());
-        ASSERT_TRUE(port.SendHIDBlockData(static_cast<std::uint8_t>(n))) << n;
-        ASSERT_TRUE(port.WaitHIDAck()) << n;
+        ASSERT_TRUE(port.writePackage(static_cast<std::uint8_t>(n))) << n;
+        ASSERT_TRUE(port.waitForAck()) << n;
     }
     EXPECT_EQ(memory(), image);
     TemplateImage back{};
@@ -56,7 +56,7 @@ TEST_F(WithSimulator, All64PackagesWrittenAndReadBackGiveTheSameMemory) {
         std::copy_n(port.packageBuffer().begin(), packageSize, back.begin() + n * packageSize);
     }
     EXPECT_EQ(back, image);
-    port.CloseHIDDevice();
+    port.closeDevice();
     EXPECT_EQ(keyboard.openHandles(), 0u);
 }
 
@@ -65,7 +65,7 @@ TEST_F(WithSimulator, LostSetFailsTheOperationAndARetryWorks) {
     EXPECT_FALSE(read(0));
     EXPECT_TRUE(read(0));
     EXPECT_FALSE(write(3, 0x11));
-    EXPECT_FALSE(port.WaitHIDAck()); // nothing was stored
+    EXPECT_FALSE(port.waitForAck()); // nothing was stored
     EXPECT_NE(memoryAt(3), 0x11);
     EXPECT_TRUE(writeAcknowledged(3, 0x11));
     EXPECT_EQ(memoryAt(3), 0x11);
@@ -80,7 +80,7 @@ TEST_F(WithSimulator, LostGetFailsTheReadAndARetryWorks) {
 TEST_F(WithSimulator, LostAcknowledgementGetStillStoresThePackage) {
     faults().failedGets = {1};
     EXPECT_TRUE(write(2, 0x22));
-    EXPECT_FALSE(port.WaitHIDAck());
+    EXPECT_FALSE(port.waitForAck());
     EXPECT_EQ(memoryAt(2), 0x22);
 }
 
@@ -94,14 +94,14 @@ TEST_F(WithSimulator, CorruptedCheckByteFailsOnlyThatRead) {
 TEST_F(WithSimulator, FailedAcknowledgementsKeepThePackage) {
     faults().failedAcks = {1};
     EXPECT_TRUE(write(4, 0x44));
-    EXPECT_FALSE(port.WaitHIDAck());
+    EXPECT_FALSE(port.waitForAck());
     EXPECT_EQ(memoryAt(4), 0x44);
     EXPECT_TRUE(writeAcknowledged(4, 0x45));
 
     faults().failEveryAck = true;
     for (int i = 0; i < 3; ++i) {
         EXPECT_TRUE(write(5, 0x55));
-        EXPECT_FALSE(port.WaitHIDAck());
+        EXPECT_FALSE(port.waitForAck());
     }
     EXPECT_EQ(memoryAt(5), 0x55);
 }
@@ -120,9 +120,9 @@ TEST_F(WithSimulator, PerPackageFaultsHitTheirPackageTheGivenNumberOfTimes) {
     EXPECT_FALSE(write(9, 0x99));
     EXPECT_TRUE(writeAcknowledged(9, 0x99));
     EXPECT_TRUE(write(10, 0xAA));
-    EXPECT_FALSE(port.WaitHIDAck());
+    EXPECT_FALSE(port.waitForAck());
     EXPECT_TRUE(write(10, 0xAA));
-    EXPECT_FALSE(port.WaitHIDAck());
+    EXPECT_FALSE(port.waitForAck());
     EXPECT_TRUE(writeAcknowledged(10, 0xAA));
 }
 
@@ -131,13 +131,13 @@ TEST_F(WithSimulator, UnplugAfterAWrittenPackageFailsEveryLaterCall) {
     EXPECT_TRUE(writeAcknowledged(0, 0x10));
     EXPECT_TRUE(writeAcknowledged(1, 0x11));
     EXPECT_FALSE(write(2, 0x12));
-    EXPECT_FALSE(port.WaitHIDAck());
+    EXPECT_FALSE(port.waitForAck());
     EXPECT_FALSE(read(0));
-    EXPECT_FALSE(port.CheckHIDParam());
-    port.CloseHIDDevice();
-    EXPECT_FALSE(port.OpenHIDDevice());
-    EXPECT_FALSE(port.ProbeHIDDevice());
-    EXPECT_FALSE(port.GetDeviceFullPath());
+    EXPECT_FALSE(port.checkIdentity());
+    port.closeDevice();
+    EXPECT_FALSE(port.openDevice());
+    EXPECT_FALSE(port.probeDevice());
+    EXPECT_FALSE(port.findKeyboard());
     EXPECT_EQ(port.candidateCount(), 0u);
     EXPECT_TRUE(keyboard.enumerate()->empty());
     EXPECT_EQ(memoryAt(1), 0x11);
@@ -155,10 +155,10 @@ TEST(SimulatorSearch, KeyboardThatFailsTheProbeIsNotFound) {
     SimulatedKeyboard keyboard;
     keyboard.firmware().faults().failedGets = {1};
     test::FakeClock clock;
-    CUSBport port(keyboard, clock);
-    EXPECT_FALSE(port.GetDeviceFullPath());
+    UsbPort port(keyboard, clock);
+    EXPECT_FALSE(port.findKeyboard());
     EXPECT_EQ(port.candidateCount(), 1u);
-    EXPECT_TRUE(port.GetDeviceFullPath()); // the next search answers
+    EXPECT_TRUE(port.findKeyboard()); // the next search answers
     EXPECT_EQ(port.currentDevicePath(), "sim:hidraw0");
 }
 

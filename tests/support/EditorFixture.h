@@ -31,7 +31,7 @@ public:
     std::optional<std::string> askKeyLabel(const std::string& caption,
                                            const std::string& label) override {
         labelAsked = {caption, label};
-        return keyLabel;
+        return labelAnswer;
     }
 
     std::optional<std::string> loadPath;
@@ -40,7 +40,7 @@ public:
     bool lastTextExporting = false;
     bool confirmModel = false;
     int modelQuestions = 0;
-    std::optional<std::string> keyLabel;
+    std::optional<std::string> labelAnswer;
     std::pair<std::string, std::string> labelAsked;
 };
 

@@ -4,8 +4,8 @@
 #include "transfer/KeyboardSession.h"
 
 #include "document/SettingsStore.h"
+#include "document/TemplateDocument.h"
 #include "document/UserMessages.h"
-#include "document/VornDoc.h"
 #include "image/KeyTextChecks.h"
 #include "image/KeyTextEncoder.h"
 #include "simulator/SimulatedDriver.h"
@@ -112,7 +112,7 @@ public:
         : keyboard(port == Port::usb ? std::vector<SimulatedInterface>{{}}
                                      : std::vector<SimulatedInterface>{}) {
         driver.setInstalled(port == Port::driver);
-        doc.onNewDocument();
+        doc.startNewTemplate();
         selectedKey = doc.layout().slotKey()[0];
         host.onEnded = [this](const TransferResult& result) {
             if (result.end == TransferResult::End::read)
@@ -159,16 +159,16 @@ public:
     test::TestFolder folder;
     SettingsStore settings;
     RecordingHost host;
-    CVornDoc doc{settings, host, DocumentPlaces{}, 2013};
+    TemplateDocument doc{settings, host, DocumentPlaces{}, 2013};
     int selectedKey = 0;
     int found = 0; // detections that found the keyboard
     SimulatedKeyboard keyboard;
     test::FakeClock clock;
     SimulatedDriver driver{keyboard.firmware()};
-    KeyboardSession transfer{KeyboardTransports::over(std::make_unique<CUSBport>(keyboard, clock),
-                                                      std::make_unique<CKBIO>(driver)),
+    KeyboardSession transfer{KeyboardTransports::over(std::make_unique<UsbPort>(keyboard, clock),
+                                                      std::make_unique<DriverPort>(driver)),
                              host, host};
-    CUSBport& usb = transfer.transports().usb();
+    UsbPort& usb = transfer.transports().usb();
 };
 
 class BothPorts : public ::testing::TestWithParam<Port> {};
@@ -428,7 +428,7 @@ TEST(AbortedRead, LeavesTheDocumentAsItWas) {
         rig.setDocumentTexts(sampleTexts());
         rig.doc.replaceImageBytes(encoded(sampleTexts()));
         rig.doc.setKeyFlags(12, rig.doc.keyBlank()[12], false); // changed since loaded
-        const CVornDoc before = rig.doc;
+        const TemplateDocument before = rig.doc;
         TemplateImage other = encoded({});
         rig.keyboard.firmware().setMemory(other);
         rig.faults().readFailures = {{40, 5}};
@@ -578,7 +578,7 @@ TEST(StartChecks, InvalidSelectedKeySendsNothing) {
     }
 }
 
-TEST(OnTimer, OtherTimerIdsAreNotHandled) {
+TEST(Step, OtherTimerIdsAreNotHandled) {
     Rig rig(Port::usb);
     EXPECT_FALSE(rig.transfer.step(0));
     EXPECT_FALSE(rig.transfer.step(5));

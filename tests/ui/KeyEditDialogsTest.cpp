@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "KeptPictures.h"
 #include "support/RecordedMessages.h"
-#include "ui/CDelayTime.h"
-#include "ui/CInputASCIICode.h"
-#include "ui/CInputSCanCode.h"
-#include "ui/CShiftLevel.h"
+#include "ui/AsciiCodeDialog.h"
+#include "ui/DelayTimeDialog.h"
+#include "ui/ScanCodeDialog.h"
+#include "ui/ShiftLevelDialog.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -37,18 +37,18 @@ void showAndKeep(QDialog& dialog, const char* name) {
 
 TEST(KeyEditDialogs, SpinDialogsAskWithinTheirRange) {
     struct Row {
-        CSpinValueDialog* dialog;
+        SpinValueDialog* dialog;
         const char* title;
         QStringList labels;
         int maximum;
         const char* picture;
     };
-    CDelayTime delay;
-    CShiftLevel level;
+    DelayTimeDialog delay;
+    ShiftLevelDialog level;
     for (const Row& row :
          {Row{&delay, "Put Delay Time", {"&Time:", " x 0.1 second"}, 100, "delay"},
           Row{&level, "Put Shift Level Code", {"&Level No:", "(1--9)"}, 9, "shift-level"}}) {
-        CSpinValueDialog& dialog = *row.dialog;
+        SpinValueDialog& dialog = *row.dialog;
         EXPECT_EQ(dialog.windowTitle(), row.title);
         EXPECT_EQ(labelsOf(dialog), row.labels);
         EXPECT_EQ(button(dialog, "ok")->text(), "&OK");
@@ -87,13 +87,13 @@ TEST(KeyEditDialogs, AsciiCodeRefusals) {
           Row{"241", codeRange}, Row{"255", codeRange}, Row{"256", byteRange}, Row{"-1", byteRange},
           Row{"", byteRange}, Row{"6 5", byteRange}, Row{"A", byteRange}, Row{"+5", byteRange},
           Row{"99999999999", byteRange}}) {
-        EXPECT_EQ(CInputASCIICode::refusal(row.text).value_or(""), row.refusal) << row.text;
+        EXPECT_EQ(AsciiCodeDialog::refusal(row.text).value_or(""), row.refusal) << row.text;
     }
 }
 
 TEST(KeyEditDialogs, AsciiCodeOkStaysOpenUntilTheCodeIsGood) {
     test::RecordedMessages messages;
-    CInputASCIICode dialog(messages);
+    AsciiCodeDialog dialog(messages);
     EXPECT_EQ(dialog.windowTitle(), "Input ASCII Code");
     EXPECT_EQ(labelsOf(dialog), (QStringList{"&ASCII code:", "(1--240)"}));
     EXPECT_EQ(dialog.codeBox()->text(), "32");
@@ -139,7 +139,7 @@ QStringList scanCodeChoices() {
 }
 
 TEST(KeyEditDialogs, ScanCodeListInOrderStartingAtF6) {
-    CInputSCanCode dialog;
+    ScanCodeDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), "Input Scan Code");
     EXPECT_EQ(labelsOf(dialog), QStringList{"&Scan Code:"});
     QComboBox* list = dialog.list();
@@ -149,7 +149,7 @@ TEST(KeyEditDialogs, ScanCodeListInOrderStartingAtF6) {
     ASSERT_EQ(list->count(), choices.size());
     for (int i = 0; i < list->count(); ++i) {
         EXPECT_EQ(list->itemText(i), choices[i]) << i;
-        EXPECT_EQ(QString::fromLatin1(CInputSCanCode::choices()[i]), choices[i]) << i;
+        EXPECT_EQ(QString::fromLatin1(ScanCodeDialog::choices()[i]), choices[i]) << i;
     }
     EXPECT_EQ(dialog.value(), "[F6]");
     showAndKeep(dialog, "scan-code");

@@ -4,7 +4,7 @@
 // (XDG_CONFIG_HOME).
 #include "MenuLines.h"
 #include "support/EditorFixture.h"
-#include "ui/CMainFrame.h"
+#include "ui/MainWindow.h"
 #include "ui/UiTranslations.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     vorn::test::ScriptedDialogs dialogs;
     vorn::EditorSession session(settings, messages, dialogs,
                                 vorn::DocumentPlaces{folder.path().toStdString(), {}});
-    vorn::CMainFrame frame(session, messages);
+    vorn::MainWindow frame(session, messages);
     std::cout << vorn::test::menuTexts(*frame.menuBar()).join('\n').toStdString() << '\n';
     return 0;
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/SettingsStore.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "editor/EditingState.h"
 #include "editor/PropertyCommands.h"
 #include "image/SettingsBits.h"
 #include "support/RecordedMessages.h"
 #include "support/TestFolder.h"
-#include "ui/CMREdit.h"
-#include "ui/CProperty.h"
+#include "ui/CardReaderDialog.h"
+#include "ui/KeyboardPropertiesDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -66,7 +66,7 @@ void saveScreenshot(QWidget& dialog, const char* name) {
 
 // Runs `act` on the next modal dialog once it is shown.
 // Sets bits of one image byte, as a template on disk may hold them.
-void setImageBits(CVornDoc& doc, std::size_t offset, std::uint8_t bits) {
+void setImageBits(TemplateDocument& doc, std::size_t offset, std::uint8_t bits) {
     TemplateImage image = doc.image();
     image[offset] |= bits;
     doc.replaceImageBytes(image);
@@ -82,10 +82,10 @@ void onNextDialog(std::function<void(QDialog&)> act) {
     });
 }
 
-TEST(CPropertyDialog, ShowsTheControlsWithTheirTexts) {
+TEST(KeyboardPropertiesDialog, ShowsTheControlsWithTheirTexts) {
     KeyboardProperties p =
         KeyboardProperties::load(newTemplateImage(2017), ModelGroup::serialPort, -1);
-    CProperty dialog(p);
+    KeyboardPropertiesDialog dialog(p);
     EXPECT_EQ(dialog.windowTitle(), "Config KB properties");
     const std::pair<const char*, const char*> boxes[] = {
         {"oposJpos", "OPOS/JPOS"},
@@ -123,7 +123,7 @@ TEST(CPropertyDialog, ShowsTheControlsWithTheirTexts) {
     saveScreenshot(dialog, "wt11-kb-properties-serial");
 }
 
-TEST(CPropertyDialog, GivesBackWhatItShowsAndWhatTheUserChanged) {
+TEST(KeyboardPropertiesDialog, GivesBackWhatItShowsAndWhatTheUserChanged) {
     KeyboardProperties p;
     p.sendBreakCode = p.noBeepUndefined = p.typematicAscii = p.oposJpos = true;
     p.baudIndex = 3;
@@ -131,7 +131,7 @@ TEST(CPropertyDialog, GivesBackWhatItShowsAndWhatTheUserChanged) {
     p.bitsIndex = 1;
     p.showSerial = true;
     p.interCharDelay = 99;
-    CProperty dialog(p);
+    KeyboardPropertiesDialog dialog(p);
     EXPECT_EQ(dialog.properties(), p);
 
     child<QCheckBox>(dialog, "beepOnKey")->setChecked(true);
@@ -144,13 +144,13 @@ TEST(CPropertyDialog, GivesBackWhatItShowsAndWhatTheUserChanged) {
     EXPECT_EQ(dialog.properties(), p);
 }
 
-TEST(CPropertyDialog, HidesTheSerialGroupUnlessShown) {
+TEST(KeyboardPropertiesDialog, HidesTheSerialGroupUnlessShown) {
     for (const bool shown : {false, true}) {
         const int model = shown ? 2019 : 2016;
         const KeyboardProperties p = KeyboardProperties::load(
             newTemplateImage(model), modelGroup(isCardReaderModel(model)), -1);
         ASSERT_EQ(p.showSerial, shown);
-        CProperty dialog(p);
+        KeyboardPropertiesDialog dialog(p);
         dialog.show();
         const QGroupBox* group = child<QGroupBox>(dialog, "serialGroup");
         EXPECT_EQ(group->isVisible(), shown);
@@ -162,9 +162,9 @@ TEST(CPropertyDialog, HidesTheSerialGroupUnlessShown) {
     }
 }
 
-TEST(CMREditDialog, ShowsTheControlsWithTheirTexts) {
+TEST(CardReaderDialog, ShowsTheControlsWithTheirTexts) {
     test::RecordedMessages messages;
-    CMREdit dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
+    CardReaderDialog dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
     EXPECT_EQ(dialog.windowTitle(), "Config MR properties");
     for (const char* text : {"Card Data Prefix:", "Card Data Suffix:", "Track1 Properties",
                              "Track2 Properties", "Track3 Properties"})
@@ -199,11 +199,11 @@ TEST(CMREditDialog, ShowsTheControlsWithTheirTexts) {
     EXPECT_EQ(dialog.properties().errorPolicy, noDataWithAnyError);
 }
 
-TEST(CMREditDialog, EditsTakeNoMoreCharactersThanTheirFields) {
+TEST(CardReaderDialog, EditsTakeNoMoreCharactersThanTheirFields) {
     test::RecordedMessages messages;
     TemplateImage image = newTemplateImage(2013);
     image[offsets::track1Terminator] = 0x0D;
-    CMREdit dialog(CardReaderProperties::load(image), messages);
+    CardReaderDialog dialog(CardReaderProperties::load(image), messages);
     for (const CardEditField& field : cardEditFields()) {
         QLineEdit* edit = dialog.edit(field.edit);
         if (field.edit == CardEdit::track1Terminator)
@@ -223,9 +223,9 @@ TEST(CMREditDialog, EditsTakeNoMoreCharactersThanTheirFields) {
     EXPECT_EQ(dialog.properties().text(CardEdit::cardSuffix), "ABCD");
 }
 
-TEST(CMREditDialog, LeavingAnEditWarnsAboutItsText) {
+TEST(CardReaderDialog, LeavingAnEditWarnsAboutItsText) {
     test::RecordedMessages messages;
-    CMREdit dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
+    CardReaderDialog dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
     const std::pair<CardEdit, const char*> cases[] = {
         {CardEdit::cardPrefix, "Card data prefix string error!"},
         {CardEdit::cardSuffix, "Card data suffix string error!"},
@@ -252,9 +252,9 @@ TEST(CMREditDialog, LeavingAnEditWarnsAboutItsText) {
     }
 }
 
-TEST(CMREditDialog, FocusLeavingAnEditRunsItsCheckOnlyWithinTheDialog) {
+TEST(CardReaderDialog, FocusLeavingAnEditRunsItsCheckOnlyWithinTheDialog) {
     test::RecordedMessages messages;
-    CMREdit dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
+    CardReaderDialog dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
     dialog.show();
     QLineEdit* edit = dialog.edit(CardEdit::track1Prefix);
     QTest::keyClicks(edit, "AB[CD");
@@ -276,11 +276,11 @@ TEST(CMREditDialog, FocusLeavingAnEditRunsItsCheckOnlyWithinTheDialog) {
                            image.begin() + offsets::track1Prefix));
 }
 
-TEST(CMREditDialog, OkStaysOpenWhileATextIsTooLong) {
+TEST(CardReaderDialog, OkStaysOpenWhileATextIsTooLong) {
     test::RecordedMessages messages;
     TemplateImage image = newTemplateImage(2013);
     image[offsets::track2Terminator] = 0x0D;
-    CMREdit dialog(CardReaderProperties::load(image), messages);
+    CardReaderDialog dialog(CardReaderProperties::load(image), messages);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -302,7 +302,7 @@ TEST(CMREditDialog, OkStaysOpenWhileATextIsTooLong) {
 
 // OK (Return) stores exactly what the dialog shows: a text its field cannot take keeps the
 // dialog open, with the edit's message and the focus in it, and nothing is stored.
-TEST(CMREditDialog, OkRefusesATextItsFieldCannotTake) {
+TEST(CardReaderDialog, OkRefusesATextItsFieldCannotTake) {
     struct Case {
         CardEdit edit;
         const char* text;
@@ -312,7 +312,7 @@ TEST(CMREditDialog, OkRefusesATextItsFieldCannotTake) {
                           Case{CardEdit::track1Terminator, "[", "Track1 field terminator error!"},
                           Case{CardEdit::cardPrefix, "[TB", "Card data prefix string error!"}}) {
         test::RecordedMessages messages;
-        CMREdit dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
+        CardReaderDialog dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -335,7 +335,7 @@ TEST(CMREditDialog, OkRefusesATextItsFieldCannotTake) {
 
 // Each track switch is read from its own box: a template whose switches all differ comes back
 // as it was, and a box toggled alone changes only its own switch.
-TEST(CMREditDialog, EachTrackSwitchComesFromItsOwnBox) {
+TEST(CardReaderDialog, EachTrackSwitchComesFromItsOwnBox) {
     test::RecordedMessages messages;
     CardReaderProperties varied = CardReaderProperties::load(newTemplateImage(2013));
     varied.tracks = {TrackProperties{true, false, true, false, false},
@@ -345,7 +345,7 @@ TEST(CMREditDialog, EachTrackSwitchComesFromItsOwnBox) {
     varied.store(image);
     const CardReaderProperties loaded = CardReaderProperties::load(image);
     ASSERT_EQ(loaded.tracks, varied.tracks);
-    CMREdit dialog(loaded, messages);
+    CardReaderDialog dialog(loaded, messages);
     EXPECT_EQ(dialog.properties(), loaded);
     const std::pair<const char*, bool TrackProperties::*> switches[] = {
         {"Lrc", &TrackProperties::lrc},
@@ -368,10 +368,10 @@ TEST(CMREditDialog, EachTrackSwitchComesFromItsOwnBox) {
 
 // Cancel closes the dialog whatever its fields hold, without a message: clicked while an edit
 // with a text its field cannot take has the focus, by Esc, or by the close box.
-TEST(CMREditDialog, CancelIsAlwaysCancel) {
+TEST(CardReaderDialog, CancelIsAlwaysCancel) {
     for (const int way : {0, 1, 2}) {
         test::RecordedMessages messages;
-        CMREdit dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
+        CardReaderDialog dialog(CardReaderProperties::load(newTemplateImage(2013)), messages);
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
@@ -400,13 +400,13 @@ TEST(CMREditDialog, CancelIsAlwaysCancel) {
     }
 }
 
-TEST(CMREditDialog, TextsLeftAloneComeBackByteForByte) {
+TEST(CardReaderDialog, TextsLeftAloneComeBackByteForByte) {
     test::RecordedMessages messages;
     TemplateImage image = newTemplateImage(2013);
     const std::uint8_t odd[] = {0x00, 0x20, 0x01, 0xB3, 0x0D, '[', 0x7F, 0xFE};
     std::copy(std::begin(odd), std::end(odd), image.begin() + offsets::track1Suffix);
     const CardReaderProperties loaded = CardReaderProperties::load(image);
-    CMREdit dialog(loaded, messages);
+    CardReaderDialog dialog(loaded, messages);
     EXPECT_EQ(dialog.properties(), loaded);
     TemplateImage stored = image;
     dialog.properties().store(stored);
@@ -418,10 +418,10 @@ TEST(CMREditDialog, TextsLeftAloneComeBackByteForByte) {
 
 class PropertyCommandsTest : public ::testing::Test {
 protected:
-    std::unique_ptr<CVornDoc> makeDoc(int model) {
-        auto doc = std::make_unique<CVornDoc>(settings, messages,
-                                              DocumentPlaces{folder.path(""), {}}, model);
-        doc->onNewDocument();
+    std::unique_ptr<TemplateDocument> makeDoc(int model) {
+        auto doc = std::make_unique<TemplateDocument>(settings, messages,
+                                                      DocumentPlaces{folder.path(""), {}}, model);
+        doc->startNewTemplate();
         return doc;
     }
 
@@ -443,14 +443,15 @@ TEST_F(PropertyCommandsTest, EnabledByModelAndNotDuringATransfer) {
 
 // The dialogs as the editor session runs them: shown with the template's properties, applied
 // on OK.
-bool runKeyboardProperties(CVornDoc& doc, EditingState& editing, int portKind, QWidget* parent) {
+bool runKeyboardProperties(TemplateDocument& doc, EditingState& editing, int portKind,
+                           QWidget* parent) {
     const auto accepted = askKeyboardProperties(loadKeyboardProperties(doc, portKind), parent);
     if (accepted)
         applyKeyboardProperties(*accepted, doc, editing);
     return accepted.has_value();
 }
 
-bool runCardReaderProperties(CVornDoc& doc, UserMessages& messages, QWidget* parent) {
+bool runCardReaderProperties(TemplateDocument& doc, UserMessages& messages, QWidget* parent) {
     const auto accepted =
         askCardReaderProperties(CardReaderProperties::load(doc.image()), messages, parent);
     if (accepted)

@@ -2,7 +2,7 @@
 // Real X key events reaching the keyboard output test: run under Xvfb (see CMakeLists.txt),
 // keys typed with xdotool arrive at a window that hands them to the test as the layout view
 // does, through the key event translator.
-#include "ui/CKeyCodeOutView.h"
+#include "ui/KeyCodeTestView.h"
 #include "ui/KeyEventTranslator.h"
 
 #include <QApplication>
@@ -18,12 +18,12 @@ namespace {
 class HandingView : public QWidget {
 public:
     HandingView()
-        : test(new CKeyCodeOutView(this)) {
+        : test(new KeyCodeTestView(this)) {
         resize(750, 420);
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    CKeyCodeOutView* test;
+    KeyCodeTestView* test;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -64,7 +64,7 @@ TEST(RealKeys, ReachTheOutputTest) {
 
     // A click in the Quit box ends the test: keys no longer reach it.
     QTest::mouseClick(view.test, Qt::LeftButton, {},
-                      QPoint(600, 15) + CKeyCodeOutView::clientOrigin);
+                      QPoint(600, 15) + KeyCodeTestView::clientOrigin);
     EXPECT_FALSE(view.test->active());
     EXPECT_EQ(QProcess::execute("xdotool", {"key", "z"}), 0);
     QTest::qWait(300);

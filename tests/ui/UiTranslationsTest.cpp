@@ -5,14 +5,14 @@
 #include "document/Translation.h"
 #include "editor/CommandTable.h"
 #include "support/EditorFixture.h"
-#include "ui/CAboutDlg.h"
-#include "ui/CDelayTime.h"
-#include "ui/CInputASCIICode.h"
-#include "ui/CInputSCanCode.h"
-#include "ui/CKeyLabelDlg.h"
-#include "ui/CMainFrame.h"
-#include "ui/CSelectKeyboard.h"
-#include "ui/CShiftLevel.h"
+#include "ui/AboutDialog.h"
+#include "ui/AsciiCodeDialog.h"
+#include "ui/DelayTimeDialog.h"
+#include "ui/KeyLabelDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/ModelSwitchDialog.h"
+#include "ui/ScanCodeDialog.h"
+#include "ui/ShiftLevelDialog.h"
 
 #include <QAbstractButton>
 #include <QDialog>
@@ -31,7 +31,7 @@ namespace vorn::test {
 namespace {
 
 struct FrameFixture : SessionFixture {
-    CMainFrame frame{*session, messages};
+    MainWindow frame{*session, messages};
 };
 
 // The menu's mnemonic letters in order, lower case; "&&" is a plain ampersand.
@@ -122,18 +122,18 @@ TEST(UiTranslations, MnemonicsAreUniqueInBothLanguages) {
         EXPECT_EQ(f.frame.action(commandIds::copyKey)->text(),
                   language == "en" ? "C&opy\tCtrl+C" : "&Kopieren\tStrg+C");
 
-        CDelayTime delay;
-        CShiftLevel level;
-        CInputASCIICode asciiCode(f.messages);
-        CInputSCanCode scanCode;
-        CKeyLabelDlg keyLabel("K1", "");
-        CSelectKeyboard select;
-        CAboutDlg about;
+        DelayTimeDialog delay;
+        ShiftLevelDialog level;
+        AsciiCodeDialog asciiCode(f.messages);
+        ScanCodeDialog scanCode;
+        KeyLabelDialog keyLabel("K1", "");
+        ModelSwitchDialog select;
+        AboutDialog about;
         for (const QDialog* dialog : std::initializer_list<const QDialog*>{
                  &delay, &level, &asciiCode, &scanCode, &keyLabel, &select, &about})
             expectDialogMnemonics(*dialog);
     }
-    EXPECT_EQ(CSelectKeyboard().findChild<QPushButton*>("yes")->text(), "&Yes");
+    EXPECT_EQ(ModelSwitchDialog().findChild<QPushButton*>("yes")->text(), "&Yes");
 }
 
 // Every menu text is translated, and the texts of the layers without Qt follow.

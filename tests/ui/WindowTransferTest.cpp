@@ -3,8 +3,8 @@
 #include "image/KeyTextEncoder.h"
 #include "support/EditorFixture.h"
 #include "support/PaintCounter.h"
-#include "ui/CMainFrame.h"
-#include "ui/CVornView.h"
+#include "ui/KeyboardView.h"
+#include "ui/MainWindow.h"
 
 #include <QAction>
 #include <QProgressBar>
@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 
 // The window on a simulated keyboard that answers without waits, its timers ticking fast.
 struct WindowFixture : SessionFixture {
-    CMainFrame frame{*session, messages};
+    MainWindow frame{*session, messages};
     std::string memory = folder.path("kb.mem");
 
     explicit WindowFixture(std::string_view fault = {}) {
@@ -82,7 +82,7 @@ struct WindowFixture : SessionFixture {
 
 TEST(WindowTransfer, WriteThenReadGivesTheSavedTemplateBack) {
     WindowFixture f;
-    CVornDoc& doc = f.session->doc();
+    TemplateDocument& doc = f.session->doc();
     doc.setKeyText(0, "hello[CR]");
     doc.setKeyText(12, "[F1][Enter]");
     f.dialogs.savePath = f.folder.path("shop.tpl");
@@ -157,7 +157,7 @@ TEST(WindowTransfer, VerifyAfterWrite) {
 // message; New no longer looks for it.
 TEST(WindowTransfer, LiveDetectionFollowsThePlugs) {
     WindowFixture f;
-    CVornView& view = *f.frame.view();
+    KeyboardView& view = *f.frame.view();
     ASSERT_EQ(view.transferStatus().portName, "USB");
     f.session->setInitialUpdateHook(nullptr); // as the window does once it watches
     view.watchKeyboard(20ms);
@@ -180,7 +180,7 @@ TEST(WindowTransfer, LiveDetectionFollowsThePlugs) {
 // Reading replaces every key: a modified template is offered for saving first.
 TEST(WindowTransfer, ReadingOverUnsavedWorkAsksFirst) {
     WindowFixture f;
-    CVornDoc& doc = f.session->doc();
+    TemplateDocument& doc = f.session->doc();
     doc.setKeyText(3, "unsaved");
     f.messages.saveAnswer = SaveAnswer::cancel;
     f.frame.action(commandIds::readFromKb)->trigger();
@@ -192,8 +192,8 @@ TEST(WindowTransfer, ReadingOverUnsavedWorkAsksFirst) {
     f.dialogs.savePath = f.folder.path("kept.tpl");
     f.runTransfer(commandIds::readFromKb);
     EXPECT_EQ(doc.keyText()[3], ""); // an empty keyboard
-    CVornDoc saved(f.settings, f.messages);
-    ASSERT_TRUE(saved.onOpenDocument(f.folder.path("kept.tpl")));
+    TemplateDocument saved(f.settings, f.messages);
+    ASSERT_TRUE(saved.loadFile(f.folder.path("kept.tpl")));
     EXPECT_EQ(saved.keyText()[3], "unsaved");
 }
 

@@ -2,7 +2,7 @@
 #include "view/LayoutRenderer.h"
 
 #include "document/SettingsStore.h"
-#include "document/VornDoc.h"
+#include "document/TemplateDocument.h"
 #include "support/RecordedMessages.h"
 #include "support/TestFolder.h"
 
@@ -22,13 +22,13 @@ struct Screen {
     TestFolder folder;
     SettingsStore settings;
     RecordedMessages messages;
-    CVornDoc doc;
+    TemplateDocument doc;
     EditingState state;
     LayoutRenderer renderer;
 
     explicit Screen(int modelId)
         : doc(settings, messages, DocumentPlaces{folder.dir().string(), {}}, modelId) {
-        doc.onNewDocument();
+        doc.startNewTemplate();
         state.resetForInitialUpdate(doc.layout().slotKey()[0]);
     }
     QImage render() { return renderer.render(doc, state, TransferStatus{}); }
@@ -122,8 +122,8 @@ TEST(LayoutRenderer, ShowLabelsDrawsLabelsInPlaceOfCaptions) {
     const KeyLayout& layout = screen.doc.layout();
     const int labelled = 29, wide = 30, plain = 15;
     screen.doc.setKeyText(layout.slotKey()[labelled], "x"); // blue, as a defined key
-    screen.doc.setCapLabel(layout.slotKey()[labelled], "Espresso doppio\nlarge cup\nto go");
-    screen.doc.setCapLabel(layout.slotKey()[wide], "WWWWWWWWWWWWWWWWWWWWWWWW");
+    screen.doc.setLabel(layout.slotKey()[labelled], "Espresso doppio\nlarge cup\nto go");
+    screen.doc.setLabel(layout.slotKey()[wide], "WWWWWWWWWWWWWWWWWWWWWWWW");
     const QImage captions = screen.render();
     screen.renderer.setShowLabels(true);
     const QImage labels = screen.render();

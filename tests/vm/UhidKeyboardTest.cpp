@@ -3,8 +3,8 @@
 // driver builds them (the report number in byte 0 of the buffer).
 #include "vm/UhidKeyboard.h"
 
-#include "device/CUSBport.h"
 #include "base/InstantClock.h"
+#include "device/UsbPort.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -82,18 +82,18 @@ protected:
 TEST_F(UhidAnswers, TransportWritesAndReadsAPackageThroughTheUhidReports) {
     UhidLoopback loopback(keyboard);
     InstantClock clock;
-    CUSBport port(loopback, clock);
+    UsbPort port(loopback, clock);
     port.setCurrentDevicePath("/dev/hidraw0");
-    ASSERT_TRUE(port.OpenHIDDevice());
+    ASSERT_TRUE(port.openDevice());
     for (std::size_t i = 0; i < packageSize; ++i)
         port.packageBuffer()[i] = static_cast<std::uint8_t>(0xF1 - 7 * i);
-    ASSERT_TRUE(port.SendHIDBlockData(5));
-    ASSERT_TRUE(port.WaitHIDAck());
+    ASSERT_TRUE(port.writePackage(5));
+    ASSERT_TRUE(port.waitForAck());
     for (std::size_t i = 0; i < packageSize; ++i)
         ASSERT_EQ(firmware.memory()[5 * packageSize + i], static_cast<std::uint8_t>(0xF1 - 7 * i));
 
     port.packageBuffer().fill(0);
-    ASSERT_TRUE(port.GetHIDBlockData(5));
+    ASSERT_TRUE(port.readPackage(5));
     for (std::size_t i = 0; i < packageSize; ++i)
         EXPECT_EQ(port.packageBuffer()[i], static_cast<std::uint8_t>(0xF1 - 7 * i));
     EXPECT_EQ(keyboard.refused(), 0);

@@ -6,9 +6,9 @@
 // bytes of IMAGE as 64 packages (each acknowledged), reads them back and compares. A read
 // that fails its check byte is tried again, up to 5 times as the read transfer does; each
 // package given with --retried must fail as often as it is given, and no other may fail.
-#include "device/CUSBport.h"
-#include "device/HidapiBackend.h"
 #include "base/InstantClock.h"
+#include "device/HidapiBackend.h"
+#include "device/UsbPort.h"
 #include "simulator/KeyboardMemoryFile.h"
 #include "vm/PackageNumber.h"
 
@@ -69,32 +69,32 @@ void listInterfaces(HidBackend& backend) {
     }
 }
 
-bool findKeyboard(CUSBport& port) {
+bool findKeyboard(UsbPort& port) {
     port.setExpectedIdentity(KeyboardIdentity{});
-    if (!port.GetDeviceFullPath())
+    if (!port.findKeyboard())
         return fail("no keyboard found");
     std::cout << "keyboard found at " << port.currentDevicePath() << " (" << port.candidateCount()
               << " candidate)" << std::endl;
-    if (!port.OpenHIDDevice())
+    if (!port.openDevice())
         return fail("cannot open " + port.currentDevicePath());
-    if (!port.CheckHIDParam())
+    if (!port.checkIdentity())
         return fail("identity check failed on the open keyboard");
     std::cout << "identity checked" << std::endl;
     return true;
 }
 
-bool writePackage(CUSBport& port, const TemplateImage& image, int n) {
+bool writePackage(UsbPort& port, const TemplateImage& image, int n) {
     const auto begin = image.begin() + n * packageSize;
     for (int attempt = 0; attempt < writeAttempts; ++attempt) {
         std::copy(begin, begin + packageSize, port.packageBuffer().begin());
         // No write is disturbed on purpose, so a retry is a fault of the path.
-        if (port.SendHIDBlockData(static_cast<std::uint8_t>(n)) && port.WaitHIDAck())
+        if (port.writePackage(static_cast<std::uint8_t>(n)) && port.waitForAck())
             return attempt == 0 || fail("package " + std::to_string(n) + " needed a retry");
     }
     return fail("package " + std::to_string(n) + " could not be written");
 }
 
-bool writeImage(CUSBport& port, const TemplateImage& image) {
+bool writeImage(UsbPort& port, const TemplateImage& image) {
     for (int n = 0; n < packageCount; ++n)
         if (!writePackage(port, image, n))
             return false;
@@ -103,9 +103,9 @@ bool writeImage(CUSBport& port, const TemplateImage& image) {
 }
 
 // Reads package n into `image`; counts the attempts whose check byte failed.
-bool readPackage(CUSBport& port, TemplateImage& image, int n, int& failures) {
+bool readPackage(UsbPort& port, TemplateImage& image, int n, int& failures) {
     for (int attempt = 0; attempt < readAttempts; ++attempt) {
-        if (port.GetHIDBlockData(static_cast<std::uint8_t>(n))) {
+        if (port.readPackage(static_cast<std::uint8_t>(n))) {
             std::copy(port.packageBuffer().begin(), port.packageBuffer().begin() + packageSize,
                       image.begin() + n * packageSize);
             return true;
@@ -116,7 +116,7 @@ bool readPackage(CUSBport& port, TemplateImage& image, int n, int& failures) {
     return fail("package " + std::to_string(n) + " could not be read");
 }
 
-bool readImage(CUSBport& port, TemplateImage& image, const std::map<int, int>& expected) {
+bool readImage(UsbPort& port, TemplateImage& image, const std::map<int, int>& expected) {
     std::map<int, int> retried;
     for (int n = 0; n < packageCount; ++n) {
         int failures = 0;
@@ -155,7 +155,7 @@ bool run(const Options& options) {
     // The emulated keyboard answers within each request, so the pauses a real keyboard
     // needs are left out; every report still takes the kernel's path.
     InstantClock clock;
-    CUSBport port(backend, clock);
+    UsbPort port(backend, clock);
     listInterfaces(backend);
     TemplateImage read{};
     return findKeyboard(port) && writeImage(port, written) &&
