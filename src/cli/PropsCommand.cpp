@@ -4,6 +4,8 @@
 #include "cli/PropertySettings.h"
 #include "cli/Vornctl.h"
 #include "document/KeyboardModels.h"
+#include "document/SettingsStore.h"
+#include "document/TemplateDocument.h"
 
 #include <algorithm>
 #include <ostream>
@@ -69,11 +71,12 @@ int runProps(const CommandLine& line, Io& io, int model) {
     if (!target && !assignments->empty())
         return usageError(io, commandName, "--set needs -o OUT");
 
-    TemplateImage image;
-    if (!readTemplateImage(io, line.positionals[0], image))
+    // Loaded as the editor loads a template, with its messages.
+    SettingsStore store;
+    TemplateDocument doc(store, io.messages, DocumentPlaces::ofProcess(), model);
+    if (!doc.openTemplateAlone(line.positionals[0]))
         return exitUsage;
-    if (const ImageCheck check = validateImage(image); check != ImageCheck::valid)
-        io.messages.showMessage(imageCheckMessage(check));
+    TemplateImage image = doc.image();
     PropertySettings settings(image, modelGroup(keyboardModel(model).hasCardReader));
     if (!target) {
         for (const auto& [name, value] : settings.list())

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace vorn::cli {
@@ -228,7 +229,7 @@ TEST_F(PropsCommand, UsageAndFileErrors) {
     const std::string out = path("out.tpl");
     struct Case {
         std::vector<std::string> args;
-        const char* message;
+        std::optional<std::string> message;
     };
     const Case cases[] = {
         {{"props", in, "--set", "beepOnKey=1"},
@@ -240,9 +241,10 @@ TEST_F(PropsCommand, UsageAndFileErrors) {
         {{"props", in, "--model", "x"},
          "vornctl: --model takes a model id such as 2013\nTry 'vornctl props --help'.\n"},
         {{"props"}, "vornctl: wrong number of arguments\nTry 'vornctl props --help'.\n"},
-        {{"props", path("missing.tpl")}, nullptr},
-        {{"props", path("short.tpl")}, nullptr},
-        {{"props", in, "-o", path("no/such/dir/out.tpl"), "--set", "beepOnKey=1"}, nullptr},
+        {{"props", path("short.tpl")},
+         "The template file: <" + path("short.tpl") +
+             "> holds 5 bytes, not 2048 !!\nThe template is not loaded.\n"},
+        {{"props", in, "-o", path("no/such/dir/out.tpl"), "--set", "beepOnKey=1"}, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.back());
@@ -250,11 +252,17 @@ TEST_F(PropsCommand, UsageAndFileErrors) {
         EXPECT_EQ(r.status, 2);
         EXPECT_EQ(r.out, "");
         if (c.message)
-            EXPECT_EQ(r.err, c.message);
+            EXPECT_EQ(r.err, *c.message);
         else
             EXPECT_TRUE(r.err.starts_with("vornctl: ")) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+    // The template is read as the editor reads it, with its message.
+    const Result missing = run({"props", path("missing.tpl")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.starts_with("The template file: <" + path("missing.tpl") +
+                                        "> can't be read !! "))
+        << missing.err;
 
     const Result help = run({"props", "--help"});
     EXPECT_EQ(help.status, 0);
