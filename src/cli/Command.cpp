@@ -6,6 +6,7 @@
 #include "document/Files.h"
 #include "document/SettingsStore.h"
 #include "document/TemplateDocument.h"
+#include "document/Translation.h"
 #include "image/KeyTextChecks.h"
 
 #include <ostream>
@@ -102,7 +103,7 @@ bool saveImage(Io& io, const std::string& target, const TemplateImage& image) {
 }
 
 void reportInvalidKey(Io& io, int key) {
-    io.messages.showMessage(wrongKeyTextMessage);
+    io.messages.showMessage(translatedMessage(wrongKeyTextMessage));
     io.messages.showMessage("key " + std::to_string(key));
 }
 

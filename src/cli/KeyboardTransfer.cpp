@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/KeyboardTransfer.h"
 
+#include "document/Translation.h"
 #include "transfer/DetectionMessage.h"
 
 namespace vorn::cli {
@@ -14,7 +15,7 @@ bool KeyboardTransfer::tickUntilDone() {
 void KeyboardTransfer::explainNoStart(bool messageShown) {
     if (session_.portKind() == noPort) {
         if (!transports().usb().deniedPaths().empty())
-            console_.showMessage(accessDeniedLine);
+            console_.showMessage(translatedMessage(accessDeniedLine));
     } else if (!messageShown) {
         console_.showNamed("the keyboard did not answer a second time; nothing was transferred");
     }

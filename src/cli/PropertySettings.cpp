@@ -2,6 +2,7 @@
 #include "cli/PropertySettings.h"
 
 #include "cli/DumpFormat.h"
+#include "document/Translation.h"
 #include "image/CardField.h"
 
 #include <algorithm>
@@ -212,7 +213,7 @@ bool parseText(const Setting& s, Slot slot, std::string_view value, StreamMessag
         return false;
     }
     if (!checkCardText(*text, field.size)) {
-        messages.showMessage(std::string(field.errorMessage) + "\nsetting " + s.name);
+        messages.showMessage(translatedMessage(field.errorMessage) + "\nsetting " + s.name);
         return false;
     }
     *std::get<std::string*>(slot) = *text;

@@ -7,11 +7,9 @@
 
 namespace vorn {
 
-// The fixed messages in the user's language: only the editor (vorn --screenshot) installs a
-// translator; vornctl's stay English.
-void StreamMessages::showMessage(std::string_view source) {
-    const std::string translated = translateText("vorn::Messages", source);
-    const std::string_view text = translated;
+// Messages come translated where they are made: only the editor (vorn --screenshot) installs
+// a translator; vornctl's stay English.
+void StreamMessages::showMessage(std::string_view text) {
     if (form_ == Form::asIs) {
         err_ << text;
         if (!text.ends_with('\n'))

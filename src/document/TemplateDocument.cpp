@@ -165,7 +165,7 @@ bool TemplateDocument::readTemplate(const std::string& path, TemplateImage& imag
         return false;
     }
     if (const ImageCheck check = validateImage(image); check != ImageCheck::valid)
-        messages_.showMessage(imageCheckMessage(check));
+        messages_.showMessage(translatedMessage(imageCheckMessage(check)));
     openedWhole_ = !read.longer;
     return true;
 }
@@ -366,7 +366,7 @@ void TemplateDocument::switchModel(int modelId) {
 bool TemplateDocument::checkAllKeyTexts() {
     if (!firstInvalidKeyText(keyText_))
         return true;
-    messages_.showMessage(wrongKeyTextMessage);
+    messages_.showMessage(translatedMessage(wrongKeyTextMessage));
     return false;
 }
 
@@ -415,7 +415,7 @@ TemplateDocument::TextFileRead TemplateDocument::readTextRows(const std::string&
     }
     if (parser.rowCount() == keyCount())
         return TextFileRead::complete;
-    messages_.showMessage(wrongRowCountMessage);
+    messages_.showMessage(translatedMessage(wrongRowCountMessage));
     return TextFileRead::wrongRowCount;
 }
 

@@ -22,6 +22,12 @@ void setTextTranslator(TextTranslator translator);
 // translation tools find the calls with literal texts (lupdate -tr-function-alias).
 std::string translateText(std::string_view context, std::string_view source);
 
+// A fixed message (context "vorn::Messages") in the user's language. Messages are translated
+// where they are made; the sinks that show them only show them.
+inline std::string translatedMessage(std::string_view source) {
+    return translateText("vorn::Messages", source);
+}
+
 // The text with %1 ... %9 replaced by the arguments in order, in one pass: the dynamic parts of
 // a translated text. A number without an argument stays as it is.
 std::string fillIn(std::string_view text, std::initializer_list<std::string_view> arguments);

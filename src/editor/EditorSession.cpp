@@ -158,7 +158,7 @@ bool EditorSession::openDropped(const std::string& path) {
     const bool templateSize = std::filesystem::is_regular_file(path, error) &&
                               std::filesystem::file_size(path, error) == imageSize && !error;
     if (extension != ".tpl" && !templateSize) {
-        messages_.showStatus(droppedNonTemplateNote, StatusKind::refusal);
+        messages_.showStatus(translatedMessage(droppedNonTemplateNote), StatusKind::refusal);
         return false;
     }
     return saveModified() && loadDocument(path);

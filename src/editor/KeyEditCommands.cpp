@@ -2,6 +2,7 @@
 #include "editor/KeyEditCommands.h"
 
 #include "document/TemplateDocument.h"
+#include "document/Translation.h"
 #include "document/UserMessages.h"
 #include "editor/CommandTable.h"
 #include "editor/ContentCaret.h"
@@ -130,7 +131,7 @@ EditRepaint KeyEditCommands::enterAsciiCode() {
 
 EditRepaint KeyEditCommands::switchDisplayMode() {
     if (!isAsciiText(selectedText())) {
-        messages_.showMessage(wrongAsciiTextMessage);
+        messages_.showMessage(translatedMessage(wrongAsciiTextMessage));
         return EditRepaint::nothing;
     }
     if (state_.keyIsAscii[state_.selectedKey])

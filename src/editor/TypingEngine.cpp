@@ -38,7 +38,7 @@ Repaint TypingEngine::mouseDown(int x, int y) {
     if (slot < 0)
         return Repaint::nothing;
     if (!isValidKeyText(selectedText())) {
-        messages_.showMessage(wrongKeyTextMessage);
+        messages_.showMessage(translatedMessage(wrongKeyTextMessage));
         return Repaint::nothing;
     }
     selectByClick(slot);
@@ -154,7 +154,7 @@ void TypingEngine::paste(std::string_view text) {
     editText([](ContentCaret& caret) { caret.keepInsideText(); });
     while (!text.empty()) {
         if (document_.spaceLeft() <= 0) {
-            messages_.showStatus(noSpaceLeftNote, StatusKind::refusal);
+            messages_.showStatus(translatedMessage(noSpaceLeftNote), StatusKind::refusal);
             return;
         }
         const std::size_t length = pasteTokenLength(text);
@@ -169,7 +169,7 @@ bool TypingEngine::pasteKeepsKeyValid(std::string_view text) const {
     if (!selectedKeyIsAscii()) {
         if (isScanText(text))
             return true;
-        messages_.showStatus(scanPasteNote, StatusKind::refusal);
+        messages_.showStatus(translatedMessage(scanPasteNote), StatusKind::refusal);
         return false;
     }
     const std::string& before = selectedText();
@@ -178,7 +178,7 @@ bool TypingEngine::pasteKeepsKeyValid(std::string_view text) const {
                  text);
     if (isAsciiText(after) || !isAsciiText(before))
         return true;
-    messages_.showStatus(asciiPasteNote, StatusKind::refusal);
+    messages_.showStatus(translatedMessage(asciiPasteNote), StatusKind::refusal);
     return false;
 }
 
@@ -359,7 +359,7 @@ void TypingEngine::insertIfRoom(std::string_view insertion) {
     if (insertion.empty())
         return;
     if (document_.spaceLeft() <= 0) {
-        messages_.showStatus(noSpaceLeftNote, StatusKind::refusal);
+        messages_.showStatus(translatedMessage(noSpaceLeftNote), StatusKind::refusal);
         return;
     }
     editText([insertion](ContentCaret& caret) { caret.insert(insertion); });

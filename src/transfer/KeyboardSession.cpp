@@ -43,7 +43,7 @@ std::optional<int> KeyboardSession::firstDifferentPackage(const TemplateImage& s
 bool KeyboardSession::detect() {
     if (!detectUsb() && !detectDriver()) {
         portKind_ = noPort;
-        messages_.showMessage(noKeyboardMessage);
+        messages_.showMessage(translatedMessage(noKeyboardMessage));
         return false;
     }
     return true;
@@ -111,7 +111,7 @@ bool KeyboardSession::startReadBack() {
 
 bool KeyboardSession::startUsbRead() {
     if (!transports_->usb().openDevice()) {
-        messages_.showMessage(noKeyboardMessage);
+        messages_.showMessage(translatedMessage(noKeyboardMessage));
         return false;
     }
     return startTransfer(usbReadTimer, true);
@@ -119,9 +119,9 @@ bool KeyboardSession::startUsbRead() {
 
 bool KeyboardSession::startDriverRead() {
     switch (transports_->driver().driverStatus()) {
-    case DriverPort::noKeyboard: messages_.showMessage(msg::readNoKeyboard); return false;
+    case DriverPort::noKeyboard: messages_.showMessage(translatedMessage(msg::readNoKeyboard)); return false;
     case DriverPort::driverUnreachable:
-        messages_.showMessage(msg::readDriverUnreachable);
+        messages_.showMessage(translatedMessage(msg::readDriverUnreachable));
         return false;
     default: break;
     }
@@ -131,11 +131,11 @@ bool KeyboardSession::startDriverRead() {
 bool KeyboardSession::startUsbWrite(bool selectedKeyValid) {
     UsbPort& usb = transports_->usb();
     if (!usb.openDevice()) {
-        messages_.showMessage(noKeyboardMessage);
+        messages_.showMessage(translatedMessage(noKeyboardMessage));
         return false;
     }
     if (!selectedKeyValid) {
-        messages_.showMessage(wrongKeyTextMessage);
+        messages_.showMessage(translatedMessage(wrongKeyTextMessage));
         usb.closeDevice();
         return false;
     }
@@ -144,13 +144,13 @@ bool KeyboardSession::startUsbWrite(bool selectedKeyValid) {
 
 bool KeyboardSession::startDriverWrite(bool selectedKeyValid) {
     if (!selectedKeyValid) {
-        messages_.showMessage(wrongKeyTextMessage);
+        messages_.showMessage(translatedMessage(wrongKeyTextMessage));
         return false;
     }
     switch (transports_->driver().driverStatus()) {
-    case DriverPort::noKeyboard: messages_.showMessage(msg::writeNoKeyboard); return false;
+    case DriverPort::noKeyboard: messages_.showMessage(translatedMessage(msg::writeNoKeyboard)); return false;
     case DriverPort::driverUnreachable:
-        messages_.showMessage(msg::writeDriverUnreachable);
+        messages_.showMessage(translatedMessage(msg::writeDriverUnreachable));
         return false;
     default: break;
     }
@@ -311,7 +311,7 @@ void KeyboardSession::showPercent(int n) {
 void KeyboardSession::readDone() {
     if (!readBack_) {
         finish(End::read, 0);
-        messages_.showStatus(msg::readDone, StatusKind::note);
+        messages_.showStatus(translatedMessage(msg::readDone), StatusKind::note);
         return;
     }
     const std::optional<int> differs = firstDifferentPackage(sent_, bytes_);
@@ -319,11 +319,11 @@ void KeyboardSession::readDone() {
         result_.message =
             fillIn(translateText("vorn::Messages", msg::differentData), {std::to_string(*differs)});
     finish(differs ? End::failed : End::verified, differs.value_or(0));
-    messages_.showStatus(msg::readDone, StatusKind::note);
+    messages_.showStatus(translatedMessage(msg::readDone), StatusKind::note);
     if (differs)
         messages_.showMessage(result_.message);
     else
-        messages_.showStatus(msg::verified, StatusKind::note);
+        messages_.showStatus(translatedMessage(msg::verified), StatusKind::note);
 }
 
 void KeyboardSession::writeEnded(End end) {
@@ -334,7 +334,7 @@ void KeyboardSession::writeEnded(End end) {
         sent_ = bytes_;
     finish(end, end == End::written ? 0 : packageNo_);
     if (end == End::written)
-        messages_.showStatus(msg::writeDone, StatusKind::note);
+        messages_.showStatus(translatedMessage(msg::writeDone), StatusKind::note);
 }
 
 void KeyboardSession::cancel() {

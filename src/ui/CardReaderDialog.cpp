@@ -2,6 +2,7 @@
 #include "ui/CardReaderDialog.h"
 
 #include "document/TemplateDocument.h"
+#include "document/Translation.h"
 #include "document/UserMessages.h"
 #include "editor/PropertyCommands.h"
 #include "ui/TypedLengthLimit.h"
@@ -200,7 +201,7 @@ void CardReaderDialog::leaveEdit(CardEdit which) {
     const QScopedValueRollback<bool> busy(checking_, true);
     lengthsFit();
     if (!properties().textIsValid(which))
-        messages_.showMessage(cardEditField(which).errorMessage);
+        messages_.showMessage(translatedMessage(cardEditField(which).errorMessage));
 }
 
 // OK stores exactly what the dialog shows: a text its field cannot take keeps the dialog open,
@@ -217,7 +218,7 @@ void CardReaderDialog::accept() {
 
 bool CardReaderDialog::textsAreValid() {
     const std::optional<CardEdit> invalid = properties().firstInvalid();
-    return !invalid || refuse(*invalid, cardEditField(*invalid).errorMessage);
+    return !invalid || refuse(*invalid, translatedMessage(cardEditField(*invalid).errorMessage));
 }
 
 // The check runs once the focus has moved, not inside the focus change.

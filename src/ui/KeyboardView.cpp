@@ -2,6 +2,7 @@
 #include "ui/KeyboardView.h"
 
 #include "document/SettingsStore.h"
+#include "document/Translation.h"
 #include "document/UserMessages.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorSession.h"
@@ -406,8 +407,9 @@ QVariant KeyboardView::inputMethodQuery(Qt::InputMethodQuery query) const {
 
 // A transfer's end would overwrite or send the template: keys change nothing meanwhile.
 void KeyboardView::refuseKeyDuringTransfer() {
-    messages_.showStatus(transferReading() ? keysIgnoredReading : keysIgnoredWriting,
-                         StatusKind::refusal);
+    messages_.showStatus(
+        translatedMessage(transferReading() ? keysIgnoredReading : keysIgnoredWriting),
+        StatusKind::refusal);
 }
 
 void KeyboardView::runEditCommand(int commandId) {
@@ -459,7 +461,7 @@ void KeyboardView::pasteKey() {
     const std::string text = unicodeToOem(QGuiApplication::clipboard()->text(), leftOut);
     session_.paste(text);
     if (leftOut > 0)
-        messages_.showStatus(leftOutNote, StatusKind::refusal);
+        messages_.showStatus(translatedMessage(leftOutNote), StatusKind::refusal);
     update();
     emit stateChanged();
 }

@@ -372,7 +372,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                 const bool cutShort = writing && view_->transferStopped();
                 QTimer::singleShot(0, this, [this, cutShort] {
                     if (!close() && cutShort)
-                        messages_.showMessage(partlyWrittenMessage);
+                        messages_.showMessage(translatedMessage(partlyWrittenMessage));
                 });
             });
         return;

@@ -16,10 +16,9 @@ namespace {
 constexpr auto boxTitle = "Vorn";
 constexpr int statusMilliseconds = 5000;
 
-// The fixed messages are translated here, as a whole; those with a file name or a number in
-// them come translated (document/Translation.h) and stay as they are.
+// Messages come translated where they are made (document/Translation.h).
 QString shown(std::string_view text) {
-    return QString::fromLocal8Bit(QByteArray::fromStdString(translateText("vorn::Messages", text)));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
