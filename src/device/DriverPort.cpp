@@ -17,10 +17,10 @@ void DriverPort::openDriver() {
 }
 
 DriverReply DriverPort::request(std::uint8_t function, std::uint8_t packageNo,
-                                const PackageBuffer* data, DriverRecord& reply) {
+                                const std::uint8_t* data, DriverRecord& reply) {
     DriverRecord record{};
     if (data)
-        std::copy(data->begin(), data->end(), record.begin());
+        std::copy_n(data, packageSize, record.begin());
     record[packageNumberOffset] = packageNo;
     record[functionOffset] = function;
     reply.fill(0);
@@ -41,19 +41,19 @@ int DriverPort::driverStatus() {
     return lastResult_;
 }
 
-bool DriverPort::readPackage(std::uint8_t index) {
+bool DriverPort::readPackage(std::uint8_t index, Package into) {
     DriverRecord reply;
     const DriverReply answer = request(readFunction, index, nullptr, reply);
     const bool good = answer.ok && answer.bytesReturned > 0;
     if (good)
-        std::copy_n(reply.begin(), packageSize, packageBuffer_.begin());
+        std::copy_n(reply.begin(), packageSize, into.begin());
     lastResult_ = good ? 1 : 0;
     return good;
 }
 
-bool DriverPort::writePackage(std::uint8_t index) {
+bool DriverPort::writePackage(std::uint8_t index, ConstPackage bytes) {
     DriverRecord reply;
-    const DriverReply answer = request(writeFunction, index, &packageBuffer_, reply);
+    const DriverReply answer = request(writeFunction, index, bytes.data(), reply);
     const bool good = answer.ok && answer.bytesReturned > 0;
     lastResult_ = good ? 1 : 0;
     return good;
@@ -62,7 +62,7 @@ bool DriverPort::writePackage(std::uint8_t index) {
 void DriverPort::endWrite() {
     const PackageBuffer zeros{};
     DriverRecord reply;
-    request(endWriteFunction, 0, &zeros, reply);
+    request(endWriteFunction, 0, zeros.data(), reply);
 }
 
 } // namespace vorn

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace vorn {
 
@@ -28,6 +29,8 @@ public:
     static constexpr int driverUnreachable = 2;
 
     using PackageBuffer = std::array<std::uint8_t, packageSize>;
+    using Package = std::span<std::uint8_t, packageSize>;
+    using ConstPackage = std::span<const std::uint8_t, packageSize>;
 
     explicit DriverPort(DriverChannel& channel);
     ~DriverPort();
@@ -39,10 +42,10 @@ public:
     void openDriver();
     // 0 keyboard present, 1 no keyboard (the driver returned nothing), 2 driver not reachable.
     int driverStatus();
-    // On success the package buffer holds package index; on failure it is unchanged.
-    bool readPackage(std::uint8_t index);
-    // Sends the package buffer as package index.
-    bool writePackage(std::uint8_t index);
+    // On success `into` holds package `index`; on failure it is unchanged.
+    bool readPackage(std::uint8_t index, Package into);
+    // Sends `bytes` as package `index`.
+    bool writePackage(std::uint8_t index, ConstPackage bytes);
     // Tells the driver the write is over; its outcome does not matter.
     void endWrite();
 
@@ -50,17 +53,14 @@ public:
     const std::array<std::uint8_t, keyboardInformationSize>& keyboardInformation() const {
         return keyboardInformation_;
     }
-    PackageBuffer& packageBuffer() { return packageBuffer_; }
-    const PackageBuffer& packageBuffer() const { return packageBuffer_; }
 
 private:
-    // Bytes that carry nothing for a function are sent as 0.
-    DriverReply request(std::uint8_t function, std::uint8_t packageNo, const PackageBuffer* data,
+    // Bytes that carry nothing for a function are sent as 0; `data` is a package or null.
+    DriverReply request(std::uint8_t function, std::uint8_t packageNo, const std::uint8_t* data,
                         DriverRecord& reply);
 
     std::uint8_t lastResult_ = 0;
     std::array<std::uint8_t, keyboardInformationSize> keyboardInformation_{};
-    PackageBuffer packageBuffer_{};
     DriverChannel& channel_; // the device handle
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "device/UsbPort.h"
 
+#include <algorithm>
+
 namespace vorn {
 
 namespace {
@@ -145,7 +147,7 @@ bool UsbPort::sendCommand(std::uint8_t command, std::uint8_t index) {
     return sendReport(report);
 }
 
-bool UsbPort::readPackage(std::uint8_t index) {
+bool UsbPort::readPackage(std::uint8_t index, Package into) {
     if (!sendCommand(readCommand, index))
         return false;
     clock_.wait(readWait);
@@ -159,21 +161,22 @@ bool UsbPort::readPackage(std::uint8_t index) {
     for (std::size_t j = 0; j < carriedBytes; ++j) {
         const unsigned high = nibbleByte(reports, 2 * j) & 0x0F;
         const unsigned low = nibbleByte(reports, 2 * j + 1) & 0x0F;
-        packageBuffer_[j] = static_cast<std::uint8_t>(high << 4 | low);
-        sum ^= packageBuffer_[j];
+        wirePackage_[j] = static_cast<std::uint8_t>(high << 4 | low);
+        sum ^= wirePackage_[j];
     }
+    std::copy_n(wirePackage_.begin(), packageSize, into.begin());
     return sum == 0;
 }
 
-bool UsbPort::writePackage(std::uint8_t index) {
+bool UsbPort::writePackage(std::uint8_t index, ConstPackage bytes) {
+    std::copy(bytes.begin(), bytes.end(), wirePackage_.begin());
+    wirePackage_[packageSize] = checkByte(bytes);
     if (!sendCommand(writeCommand, index))
         return false;
-    const std::uint8_t check =
-        checkByte(std::span<const std::uint8_t, packageSize>(packageBuffer_.data(), packageSize));
     // Writing, the low nibble comes first, each as 0xD0 + nibble; unused positions stay 0.
     PackageReports reports{};
     for (std::size_t j = 0; j < carriedBytes; ++j) {
-        const std::uint8_t value = j < packageSize ? packageBuffer_[j] : check;
+        const std::uint8_t value = wirePackage_[j];
         nibbleByte(reports, 2 * j) = static_cast<std::uint8_t>(0xD0 | (value & 0x0F));
         nibbleByte(reports, 2 * j + 1) = static_cast<std::uint8_t>(0xD0 | (value >> 4));
     }
@@ -193,7 +196,8 @@ bool UsbPort::readAck() {
 bool UsbPort::probeDevice() {
     if (!openDevice())
         return false;
-    const bool answered = readPackage(0);
+    std::array<std::uint8_t, packageSize> first{};
+    const bool answered = readPackage(0, first);
     closeDevice();
     return answered;
 }

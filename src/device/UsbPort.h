@@ -29,8 +29,10 @@ public:
     static constexpr std::size_t maxCandidates = 10;
     static constexpr std::uint8_t readCommand = 0xE6;
     static constexpr std::uint8_t writeCommand = 0xE7;
-    // Bytes 0 to 31: the package in transfer; byte 32: its check byte (read direction).
+    // Bytes 0 to 31: the package on the wire; byte 32: its check byte.
     using PackageBuffer = std::array<std::uint8_t, packageSize + 1>;
+    using Package = std::span<std::uint8_t, packageSize>;
+    using ConstPackage = std::span<const std::uint8_t, packageSize>;
 
     UsbPort(HidBackend& backend, Clock& clock);
     ~UsbPort();
@@ -47,18 +49,19 @@ public:
     // Compares the open interface's identity with the expected one.
     bool checkIdentity();
     bool sendCommand(std::uint8_t command, std::uint8_t index);
-    // Reads package index into the package buffer; true when its check byte verifies.
-    bool readPackage(std::uint8_t index);
-    // Writes bytes 0 to 31 of the package buffer as package index.
-    bool writePackage(std::uint8_t index);
+    // Reads package `index` into `into`; true when its check byte verifies. Bytes rebuilt before
+    // a failed check stay in `into`.
+    bool readPackage(std::uint8_t index, Package into);
+    // Writes `bytes` as package `index`.
+    bool writePackage(std::uint8_t index, ConstPackage bytes);
     bool readAck();
     // Opens the current device path, reads package 0, closes.
     bool probeDevice();
     // The steps after a written package: the 250 ms wait, checkIdentity, readAck.
     bool waitForAck();
 
-    PackageBuffer& packageBuffer() { return packageBuffer_; }
-    const PackageBuffer& packageBuffer() const { return packageBuffer_; }
+    // The last package read or written as it went over the wire, with its check byte.
+    const PackageBuffer& wirePackage() const { return wirePackage_; }
 
     const std::string& currentDevicePath() const { return currentPath_; }
     void setCurrentDevicePath(std::string path) { currentPath_ = std::move(path); }
@@ -92,7 +95,7 @@ private:
     Clock& clock_;
     std::optional<HidHandle> handle_;
     KeyboardIdentity expected_;
-    PackageBuffer packageBuffer_{};
+    PackageBuffer wirePackage_{};
     std::size_t candidateCount_ = 0;
     std::string currentPath_;
     std::array<std::string, maxCandidates> candidatePaths_;

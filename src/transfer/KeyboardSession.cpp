@@ -119,7 +119,9 @@ bool KeyboardSession::startUsbRead() {
 
 bool KeyboardSession::startDriverRead() {
     switch (transports_->driver().driverStatus()) {
-    case DriverPort::noKeyboard: messages_.showMessage(translatedMessage(msg::readNoKeyboard)); return false;
+    case DriverPort::noKeyboard:
+        messages_.showMessage(translatedMessage(msg::readNoKeyboard));
+        return false;
     case DriverPort::driverUnreachable:
         messages_.showMessage(translatedMessage(msg::readDriverUnreachable));
         return false;
@@ -148,7 +150,9 @@ bool KeyboardSession::startDriverWrite(bool selectedKeyValid) {
         return false;
     }
     switch (transports_->driver().driverStatus()) {
-    case DriverPort::noKeyboard: messages_.showMessage(translatedMessage(msg::writeNoKeyboard)); return false;
+    case DriverPort::noKeyboard:
+        messages_.showMessage(translatedMessage(msg::writeNoKeyboard));
+        return false;
     case DriverPort::driverUnreachable:
         messages_.showMessage(translatedMessage(msg::writeDriverUnreachable));
         return false;
@@ -203,8 +207,7 @@ bool KeyboardSession::packageDone() {
 
 void KeyboardSession::usbReadStep() {
     UsbPort& usb = transports_->usb();
-    if (usb.readPackage(static_cast<std::uint8_t>(packageNo_))) {
-        std::copy_n(usb.packageBuffer().begin(), packageSize, package().begin());
+    if (usb.readPackage(static_cast<std::uint8_t>(packageNo_), package())) {
         retriesLeft_ = startRetries;
         if (packageDone()) {
             host_.stopTimer(usbReadTimer);
@@ -229,8 +232,7 @@ void KeyboardSession::usbReadStep() {
 // lowering retriesLeft; ackFailureLimit bounds that.
 void KeyboardSession::usbWriteStep() {
     UsbPort& usb = transports_->usb();
-    std::copy_n(package().begin(), packageSize, usb.packageBuffer().begin());
-    if (!usb.writePackage(static_cast<std::uint8_t>(packageNo_))) {
+    if (!usb.writePackage(static_cast<std::uint8_t>(packageNo_), package())) {
         if (--retriesLeft_ <= 0)
             failUsbWrite();
         return;
@@ -260,8 +262,7 @@ void KeyboardSession::failUsbWrite() {
 
 void KeyboardSession::driverReadStep() {
     DriverPort& driver = transports_->driver();
-    if (driver.readPackage(static_cast<std::uint8_t>(packageNo_))) {
-        std::copy(driver.packageBuffer().begin(), driver.packageBuffer().end(), package().begin());
+    if (driver.readPackage(static_cast<std::uint8_t>(packageNo_), package())) {
         retriesLeft_ = startRetries;
         if (packageDone()) {
             host_.stopTimer(driverReadTimer);
@@ -282,8 +283,7 @@ void KeyboardSession::driverReadStep() {
 // retriesLeft is never reset here: the budget covers the whole transfer.
 void KeyboardSession::driverWriteStep() {
     DriverPort& driver = transports_->driver();
-    std::copy_n(package().begin(), packageSize, driver.packageBuffer().begin());
-    if (driver.writePackage(static_cast<std::uint8_t>(packageNo_))) {
+    if (driver.writePackage(static_cast<std::uint8_t>(packageNo_), package())) {
         host_.stepProgress();
         showPercent(packageNo_);
         driver.driverStatus(); // the answer is not used

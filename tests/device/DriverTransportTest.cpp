@@ -54,11 +54,12 @@ TEST(DriverPort, RequestRecordsCarryFunctionPackageAndDataAndZerosElsewhere) {
     ScriptedChannel channel;
     DriverPort driverPort(channel);
     driverPort.openDriver();
+    std::array<std::uint8_t, packageSize> package{};
     for (int i = 0; i < 32; ++i)
-        driverPort.packageBuffer()[i] = static_cast<std::uint8_t>(0xA0 + i);
+        package[i] = static_cast<std::uint8_t>(0xA0 + i);
     driverPort.driverStatus();
-    driverPort.readPackage(7);
-    driverPort.writePackage(63);
+    driverPort.readPackage(7, package);
+    driverPort.writePackage(63, package);
     driverPort.endWrite();
     ASSERT_EQ(channel.requests.size(), 4u);
 
@@ -98,22 +99,23 @@ TEST(DriverPort, StatusFromTheRequestAndTheBytesReturned) {
 TEST(DriverPort, ReadAndWriteNeedBytesReturned) {
     ScriptedChannel channel;
     DriverPort driverPort(channel);
-    driverPort.packageBuffer().fill(0x55);
+    std::array<std::uint8_t, packageSize> package{};
+    package.fill(0x55);
     channel.answers = {{{true, 0}, filledRecord(1)},
                        {{false, 32}, filledRecord(1)},
                        {{true, 32}, filledRecord(1)},
                        {{true, 0}, {}},
                        {{true, 1}, {}}};
-    EXPECT_FALSE(driverPort.readPackage(0));
+    EXPECT_FALSE(driverPort.readPackage(0, package));
     EXPECT_EQ(driverPort.lastResult(), 0);
-    EXPECT_FALSE(driverPort.readPackage(0));
-    EXPECT_EQ(driverPort.packageBuffer()[0], 0x55); // unchanged by both failures
-    EXPECT_TRUE(driverPort.readPackage(0));
+    EXPECT_FALSE(driverPort.readPackage(0, package));
+    EXPECT_EQ(package[0], 0x55); // unchanged by both failures
+    EXPECT_TRUE(driverPort.readPackage(0, package));
     EXPECT_EQ(driverPort.lastResult(), 1);
-    EXPECT_EQ(driverPort.packageBuffer()[0], 1);
-    EXPECT_EQ(driverPort.packageBuffer()[31], 32);
-    EXPECT_FALSE(driverPort.writePackage(0));
-    EXPECT_TRUE(driverPort.writePackage(0));
+    EXPECT_EQ(package[0], 1);
+    EXPECT_EQ(package[31], 32);
+    EXPECT_FALSE(driverPort.writePackage(0, package));
+    EXPECT_TRUE(driverPort.writePackage(0, package));
 }
 
 TEST(DriverPort, EveryOpenClosesTheEarlierHandleAndTheLastIsClosedAtTheEnd) {
@@ -142,7 +144,8 @@ TEST(DeviceFileChannel, WithoutTheDriverTheStatusIsUnreachable) {
         DriverPort driverPort(channel);
         driverPort.openDriver(); // /dev/null opens, but knows no such request
         EXPECT_EQ(driverPort.driverStatus(), DriverPort::driverUnreachable) << path;
-        EXPECT_FALSE(driverPort.readPackage(0)) << path;
+        std::array<std::uint8_t, packageSize> package{};
+        EXPECT_FALSE(driverPort.readPackage(0, package)) << path;
     }
 }
 

@@ -39,6 +39,7 @@ protected:
 
     ScriptedBackend backend;
     FakeClock clock;
+    std::array<std::uint8_t, packageSize> package{}; // read into, or written from
     UsbPort port{backend, clock};
 };
 
@@ -50,13 +51,13 @@ TEST_F(UsbWire, CommandReportCarriesCommandAndByteAddress) {
     EXPECT_EQ(backend.sent[1], (FeatureReport{0x00, 0xE7, 0xE0, 0x07, 0, 0, 0, 0, 0}));
     // Past the memory's end nothing is sent.
     EXPECT_FALSE(port.sendCommand(0xE6, 64));
-    EXPECT_FALSE(port.writePackage(255));
+    EXPECT_FALSE(port.writePackage(255, package));
     EXPECT_EQ(backend.sent.size(), 2u);
 }
 
 TEST_F(UsbWire, AllZeroPackageIsWrittenAsD0WithCheckByteInBytes8And7) {
-    port.packageBuffer().fill(0);
-    ASSERT_TRUE(port.writePackage(2));
+    package.fill(0);
+    ASSERT_TRUE(port.writePackage(2, package));
     ASSERT_EQ(backend.sent.size(), 10u);
     EXPECT_EQ(backend.sent[0], (FeatureReport{0x00, 0xE7, 0x40, 0x00, 0, 0, 0, 0, 0}));
     for (int i = 1; i <= 8; ++i)
@@ -65,10 +66,10 @@ TEST_F(UsbWire, AllZeroPackageIsWrittenAsD0WithCheckByteInBytes8And7) {
 }
 
 TEST_F(UsbWire, WriteSendsLowNibbleFirstFromTheLastByte) {
-    port.packageBuffer().fill(0);
-    port.packageBuffer()[0] = 0x3A;
-    port.packageBuffer()[5] = 0x5C;
-    ASSERT_TRUE(port.writePackage(0));
+    package.fill(0);
+    package[0] = 0x3A;
+    package[5] = 0x5C;
+    ASSERT_TRUE(port.writePackage(0, package));
     ASSERT_EQ(backend.sent.size(), 10u);
     const FeatureReport& first = backend.sent[1];
     EXPECT_EQ(first[8], 0xDA);
@@ -81,11 +82,11 @@ TEST_F(UsbWire, WriteSendsLowNibbleFirstFromTheLastByte) {
 
 TEST_F(UsbWire, ReadTakesHighNibbleFirstAndIgnoresUpperHalves) {
     script(readOf3A());
-    ASSERT_TRUE(port.readPackage(0));
+    ASSERT_TRUE(port.readPackage(0, package));
     UsbPort::PackageBuffer expected{};
     expected[0] = 0x3A;
     expected[32] = 0x3A;
-    EXPECT_EQ(port.packageBuffer(), expected);
+    EXPECT_EQ(port.wirePackage(), expected);
     ASSERT_EQ(backend.requested.size(), 9u);
     for (const FeatureReport& request : backend.requested)
         EXPECT_EQ(request, FeatureReport{}); // report ID 0, nothing else
@@ -96,36 +97,36 @@ TEST_F(UsbWire, ReadWhoseBytesDoNotXorToZeroFails) {
     auto reports = readOf3A();
     reports[3][5] = 0x51; // one more bit in package byte 13
     script(reports);
-    EXPECT_FALSE(port.readPackage(0));
-    EXPECT_EQ(port.packageBuffer()[13], 0x01); // the rebuilt bytes stay
-    EXPECT_EQ(port.packageBuffer()[0], 0x3A);
+    EXPECT_FALSE(port.readPackage(0, package));
+    EXPECT_EQ(package[13], 0x01); // the rebuilt bytes stay
+    EXPECT_EQ(package[0], 0x3A);
 }
 
 TEST_F(UsbWire, ShortOrFailedGetEndsTheRead) {
     auto reports = readOf3A();
     script(reports);
     backend.gets[4].count = 8;
-    EXPECT_FALSE(port.readPackage(0));
+    EXPECT_FALSE(port.readPackage(0, package));
     EXPECT_EQ(backend.requested.size(), 5u);
 
     backend.gets.clear();
     backend.requested.clear();
     for (int i = 0; i < 3; ++i)
         backend.gets.push_back({reports[i], 9});
-    EXPECT_FALSE(port.readPackage(0)); // the fourth get fails
+    EXPECT_FALSE(port.readPackage(0, package)); // the fourth get fails
     EXPECT_EQ(backend.requested.size(), 4u);
 }
 
 TEST_F(UsbWire, FailedSetEndsTheWriteAtOnce) {
     backend.failSetAt = 4; // the third data report
-    EXPECT_FALSE(port.writePackage(0));
+    EXPECT_FALSE(port.writePackage(0, package));
     EXPECT_EQ(backend.sent.size(), 4u);
     backend.failSetAt = 1; // the command
     backend.sent.clear();
-    EXPECT_FALSE(port.writePackage(0));
+    EXPECT_FALSE(port.writePackage(0, package));
     EXPECT_EQ(backend.sent.size(), 1u);
     backend.sent.clear();
-    EXPECT_FALSE(port.readPackage(0));
+    EXPECT_FALSE(port.readPackage(0, package));
     EXPECT_EQ(backend.sent.size(), 1u);
     EXPECT_TRUE(backend.requested.empty());
 }
@@ -133,7 +134,7 @@ TEST_F(UsbWire, FailedSetEndsTheWriteAtOnce) {
 TEST_F(UsbWire, WaitsGoThroughTheClock) {
     script(readOf3A());
     const int identityBefore = backend.identityReads;
-    ASSERT_TRUE(port.readPackage(0));
+    ASSERT_TRUE(port.readPackage(0, package));
     EXPECT_EQ(clock.waits, std::vector<long>{200});
     EXPECT_EQ(backend.identityReads, identityBefore + 1); // identity checked again, unused
 
@@ -157,8 +158,8 @@ TEST_F(UsbWire, ClosedPortSendsNothing) {
     port.closeDevice(); // closing twice closes once
     EXPECT_EQ(backend.closed, 1);
     EXPECT_FALSE(port.sendCommand(0xE6, 0));
-    EXPECT_FALSE(port.readPackage(0));
-    EXPECT_FALSE(port.writePackage(0));
+    EXPECT_FALSE(port.readPackage(0, package));
+    EXPECT_FALSE(port.writePackage(0, package));
     EXPECT_FALSE(port.readAck());
     EXPECT_FALSE(port.checkIdentity());
     EXPECT_TRUE(backend.sent.empty());
@@ -169,7 +170,7 @@ TEST_F(UsbWire, TraceReportsEverySetAndGetInOrder) {
     std::vector<std::string> lines;
     port.setTrace([&](const ReportTraceEvent& e) { lines.push_back(formatTraceLine(e)); });
     script(readOf3A());
-    ASSERT_TRUE(port.readPackage(1));
+    ASSERT_TRUE(port.readPackage(1, package));
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0], "SET 00 E6 20 00 00 00 00 00 00");
     EXPECT_EQ(lines[1], "GET 00 90 80 70 60 50 40 2A F3");

@@ -38,8 +38,9 @@ protected:
         UsbPort port(keyboard, clock);
         if (!port.findKeyboard() || !port.openDevice())
             return false;
-        std::fill_n(port.packageBuffer().begin(), packageSize, fill);
-        return port.writePackage(static_cast<std::uint8_t>(n)) && port.waitForAck();
+        std::array<std::uint8_t, packageSize> package{};
+        package.fill(fill);
+        return port.writePackage(static_cast<std::uint8_t>(n), package) && port.waitForAck();
     }
 
     // A keyboard on `file` that refuses a file held elsewhere at once.
@@ -118,8 +119,9 @@ TEST_F(MemoryFile, PackageThatCannotBeSavedIsRejected) {
     UsbPort port(keyboard, clock);
     ASSERT_TRUE(port.findKeyboard() && port.openDevice());
     std::filesystem::remove_all(path("gone")); // the folder goes before the first package
-    std::fill_n(port.packageBuffer().begin(), packageSize, 0x33);
-    EXPECT_FALSE(port.writePackage(0) && port.waitForAck());
+    std::array<std::uint8_t, packageSize> package{};
+    package.fill(0x33);
+    EXPECT_FALSE(port.writePackage(0, package) && port.waitForAck());
     EXPECT_NE(keyboard.firmware().memory()[0], 0x33);
     EXPECT_EQ(keyboard.memoryFileError(), file + ": No such file or directory");
 }
@@ -199,8 +201,9 @@ TEST_F(MemoryFile, AFinishedWriteIsWhatTheNextUserReadsAndBuildsOn) {
 
     test::FakeClock clock;
     UsbPort port(*first, clock);
-    ASSERT_TRUE(port.findKeyboard() && port.openDevice() && port.readPackage(2));
-    EXPECT_EQ(port.packageBuffer()[0], 0x33);
+    std::array<std::uint8_t, packageSize> package{};
+    ASSERT_TRUE(port.findKeyboard() && port.openDevice() && port.readPackage(2, package));
+    EXPECT_EQ(package[0], 0x33);
 }
 
 // Through the driver a write holds the file from its first package to its end; a read holds it
@@ -213,13 +216,14 @@ TEST_F(MemoryFile, ADriverWriteHoldsTheFileUntilItsEnd) {
     driver.useMemoryFile(keyboard->memoryFile());
     DriverPort driverPort(driver);
     driverPort.openDriver();
-    ASSERT_TRUE(driverPort.readPackage(0));
+    std::array<std::uint8_t, packageSize> package{};
+    ASSERT_TRUE(driverPort.readPackage(0, package));
     EXPECT_EQ(other->memoryFile()->tryHold(), SharedMemoryFile::Hold::held);
-    EXPECT_FALSE(driverPort.readPackage(0)); // the other user has it now
-    EXPECT_FALSE(driverPort.writePackage(0));
+    EXPECT_FALSE(driverPort.readPackage(0, package)); // the other user has it now
+    EXPECT_FALSE(driverPort.writePackage(0, package));
     other->memoryFile()->release();
 
-    ASSERT_TRUE(driverPort.writePackage(0));
+    ASSERT_TRUE(driverPort.writePackage(0, package));
     EXPECT_EQ(other->memoryFile()->tryHold(), SharedMemoryFile::Hold::busy);
     driverPort.endWrite();
     EXPECT_EQ(other->memoryFile()->tryHold(), SharedMemoryFile::Hold::held);

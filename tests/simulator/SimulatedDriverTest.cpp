@@ -20,23 +20,24 @@ protected:
     SimulatedKeyboard keyboard;
     SimulatedDriver driver{keyboard.firmware()};
     DriverPort driverPort{driver};
+    std::array<std::uint8_t, packageSize> package{}; // read into, or written from
 };
 
 TEST_F(SimulatedDriverTest, SharesTheMemoryOfTheUsbKeyboard) {
-    driverPort.packageBuffer().fill(0x5A);
-    ASSERT_TRUE(driverPort.writePackage(2));
+    package.fill(0x5A);
+    ASSERT_TRUE(driverPort.writePackage(2, package));
     EXPECT_EQ(firmware().memory()[64], 0x5A);
     InstantClock clock;
     UsbPort usb(keyboard, clock);
     ASSERT_TRUE(usb.findKeyboard());
     ASSERT_TRUE(usb.openDevice());
-    ASSERT_TRUE(usb.readPackage(2));
-    EXPECT_EQ(usb.packageBuffer()[0], 0x5A);
+    ASSERT_TRUE(usb.readPackage(2, package));
+    EXPECT_EQ(package[0], 0x5A);
     TemplateImage memory = firmware().memory();
     memory[32 * 5 + 1] = 0x77;
     firmware().setMemory(memory);
-    ASSERT_TRUE(driverPort.readPackage(5));
-    EXPECT_EQ(driverPort.packageBuffer()[1], 0x77);
+    ASSERT_TRUE(driverPort.readPackage(5, package));
+    EXPECT_EQ(package[1], 0x77);
     EXPECT_EQ(driverPort.driverStatus(), 0);
     EXPECT_EQ(driverPort.keyboardInformation(), SimulatedDriver::information);
 }
@@ -44,15 +45,15 @@ TEST_F(SimulatedDriverTest, SharesTheMemoryOfTheUsbKeyboard) {
 TEST_F(SimulatedDriverTest, PackageFaultsReturnNothing) {
     firmware().faults().readFailures = {{3, 2}};
     firmware().faults().writeFailures = {{4, 1}};
-    EXPECT_FALSE(driverPort.readPackage(3));
-    EXPECT_FALSE(driverPort.readPackage(3));
-    EXPECT_TRUE(driverPort.readPackage(3));
-    driverPort.packageBuffer().fill(0x44);
-    EXPECT_FALSE(driverPort.writePackage(4));
+    EXPECT_FALSE(driverPort.readPackage(3, package));
+    EXPECT_FALSE(driverPort.readPackage(3, package));
+    EXPECT_TRUE(driverPort.readPackage(3, package));
+    package.fill(0x44);
+    EXPECT_FALSE(driverPort.writePackage(4, package));
     EXPECT_NE(firmware().memory()[4 * 32], 0x44);
-    EXPECT_TRUE(driverPort.writePackage(4));
+    EXPECT_TRUE(driverPort.writePackage(4, package));
     EXPECT_EQ(firmware().memory()[4 * 32], 0x44);
-    EXPECT_FALSE(driverPort.readPackage(64));
+    EXPECT_FALSE(driverPort.readPackage(64, package));
 }
 
 TEST_F(SimulatedDriverTest, StatusFaultFromTheNthRequest) {
@@ -68,9 +69,9 @@ TEST_F(SimulatedDriverTest, StatusFaultFromTheNthRequest) {
 
 TEST_F(SimulatedDriverTest, UnplugAfterAPackageAndDriverNotInstalled) {
     firmware().faults().unplugAfterPackage = 1;
-    EXPECT_TRUE(driverPort.writePackage(1));
-    EXPECT_FALSE(driverPort.readPackage(0));
-    EXPECT_FALSE(driverPort.writePackage(2));
+    EXPECT_TRUE(driverPort.writePackage(1, package));
+    EXPECT_FALSE(driverPort.readPackage(0, package));
+    EXPECT_FALSE(driverPort.writePackage(2, package));
     EXPECT_EQ(driverPort.driverStatus(), 1); // the driver is there, the keyboard is not
 
     driver.setInstalled(false);

@@ -30,30 +30,31 @@ protected:
     const TemplateImage& memory() { return keyboard.firmware().memory(); }
 
     bool write(int n, std::uint8_t fill) {
-        std::fill_n(port.packageBuffer().begin(), packageSize, fill);
-        return port.writePackage(static_cast<std::uint8_t>(n));
+        std::fill_n(package.begin(), packageSize, fill);
+        return port.writePackage(static_cast<std::uint8_t>(n), package);
     }
     bool writeAcknowledged(int n, std::uint8_t fill) { return write(n, fill) && port.waitForAck(); }
-    bool read(int n) { return port.readPackage(static_cast<std::uint8_t>(n)); }
+    bool read(int n) { return port.readPackage(static_cast<std::uint8_t>(n), package); }
     std::uint8_t memoryAt(int n) { return memory()[n * packageSize]; }
 
     SimulatedKeyboard keyboard;
     test::FakeClock clock;
     UsbPort port{keyboard, clock};
+    std::array<std::uint8_t, packageSize> package{}; // read into, or written from
 };
 
 TEST_F(WithSimulator, All64PackagesWrittenAndReadBackGiveTheSameMemory) {
     const TemplateImage image = patternImage();
     for (int n = 0; n < packageCount; ++n) {
-        std::copy_n(image.begin() + n * packageSize, packageSize, port.packageBuffer().begin());
-        ASSERT_TRUE(port.writePackage(static_cast<std::uint8_t>(n))) << n;
+        std::copy_n(image.begin() + n * packageSize, packageSize, package.begin());
+        ASSERT_TRUE(port.writePackage(static_cast<std::uint8_t>(n), package)) << n;
         ASSERT_TRUE(port.waitForAck()) << n;
     }
     EXPECT_EQ(memory(), image);
     TemplateImage back{};
     for (int n = 0; n < packageCount; ++n) {
         ASSERT_TRUE(read(n)) << n;
-        std::copy_n(port.packageBuffer().begin(), packageSize, back.begin() + n * packageSize);
+        std::copy_n(package.begin(), packageSize, back.begin() + n * packageSize);
     }
     EXPECT_EQ(back, image);
     port.closeDevice();

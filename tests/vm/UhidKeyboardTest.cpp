@@ -85,17 +85,18 @@ TEST_F(UhidAnswers, TransportWritesAndReadsAPackageThroughTheUhidReports) {
     UsbPort port(loopback, clock);
     port.setCurrentDevicePath("/dev/hidraw0");
     ASSERT_TRUE(port.openDevice());
+    std::array<std::uint8_t, packageSize> package{};
     for (std::size_t i = 0; i < packageSize; ++i)
-        port.packageBuffer()[i] = static_cast<std::uint8_t>(0xF1 - 7 * i);
-    ASSERT_TRUE(port.writePackage(5));
+        package[i] = static_cast<std::uint8_t>(0xF1 - 7 * i);
+    ASSERT_TRUE(port.writePackage(5, package));
     ASSERT_TRUE(port.waitForAck());
     for (std::size_t i = 0; i < packageSize; ++i)
         ASSERT_EQ(firmware.memory()[5 * packageSize + i], static_cast<std::uint8_t>(0xF1 - 7 * i));
 
-    port.packageBuffer().fill(0);
-    ASSERT_TRUE(port.readPackage(5));
+    package.fill(0);
+    ASSERT_TRUE(port.readPackage(5, package));
     for (std::size_t i = 0; i < packageSize; ++i)
-        EXPECT_EQ(port.packageBuffer()[i], static_cast<std::uint8_t>(0xF1 - 7 * i));
+        EXPECT_EQ(package[i], static_cast<std::uint8_t>(0xF1 - 7 * i));
     EXPECT_EQ(keyboard.refused(), 0);
 }
 

@@ -84,11 +84,10 @@ bool findKeyboard(UsbPort& port) {
 }
 
 bool writePackage(UsbPort& port, const TemplateImage& image, int n) {
-    const auto begin = image.begin() + n * packageSize;
+    const UsbPort::ConstPackage package(image.data() + n * packageSize, packageSize);
     for (int attempt = 0; attempt < writeAttempts; ++attempt) {
-        std::copy(begin, begin + packageSize, port.packageBuffer().begin());
         // No write is disturbed on purpose, so a retry is a fault of the path.
-        if (port.writePackage(static_cast<std::uint8_t>(n)) && port.waitForAck())
+        if (port.writePackage(static_cast<std::uint8_t>(n), package) && port.waitForAck())
             return attempt == 0 || fail("package " + std::to_string(n) + " needed a retry");
     }
     return fail("package " + std::to_string(n) + " could not be written");
@@ -104,12 +103,10 @@ bool writeImage(UsbPort& port, const TemplateImage& image) {
 
 // Reads package n into `image`; counts the attempts whose check byte failed.
 bool readPackage(UsbPort& port, TemplateImage& image, int n, int& failures) {
+    const UsbPort::Package package(image.data() + n * packageSize, packageSize);
     for (int attempt = 0; attempt < readAttempts; ++attempt) {
-        if (port.readPackage(static_cast<std::uint8_t>(n))) {
-            std::copy(port.packageBuffer().begin(), port.packageBuffer().begin() + packageSize,
-                      image.begin() + n * packageSize);
+        if (port.readPackage(static_cast<std::uint8_t>(n), package))
             return true;
-        }
         ++failures;
         std::cout << "package " << n << ": read failed, trying again" << std::endl;
     }
