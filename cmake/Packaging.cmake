@@ -104,6 +104,22 @@ install(CODE "
     endforeach()
   endif()")
 
+# The package's folders are 0755 whatever the builder's umask: cpack makes the prefix folder of
+# its staging tree (usr) itself, and the install's mkdir applies the umask to the modes it asks
+# for. (After every other install rule: the subfolders' installs come before this file's.)
+install(CODE "
+  set(staged \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  if(staged MATCHES \"/_CPack_Packages/\")
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true \"\${staged}/*\")
+    set(folders \"\${staged}\")
+    foreach(entry IN LISTS entries)
+      if(IS_DIRECTORY \"\${entry}\" AND NOT IS_SYMLINK \"\${entry}\")
+        list(APPEND folders \"\${entry}\")
+      endif()
+    endforeach()
+    file(CHMOD \${folders} DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+  endif()")
+
 # The Debian package. The window needs Qt's SVG plugin (toolbar and application icons) and a
 # platform plugin, which the shared library dependencies do not name.
 set(CPACK_GENERATOR DEB)
