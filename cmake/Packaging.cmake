@@ -8,8 +8,11 @@ set(VORN_APP_ID org.vorn.Vorn)
 set(VORN_RELEASE_DATE 2026-12-10)
 set(VORN_HOMEPAGE "" CACHE STRING
   "Vorn's web address, for the metainfo and the package; the README's screenshots must be under its docs/")
-set(VORN_PACKAGE_MAINTAINER "The Vorn developers <vorn@example.org>" CACHE STRING
-  "Maintainer field of the Debian package and its changelog")
+set(VORN_MAINTAINER "Vorn maintainers <maintainers@vorn.invalid>" CACHE STRING
+  "Name and address of the Debian package's maintainer: its Maintainer field, changelog and copyright contact")
+# The Debian revision of this version's package.
+set(VORN_PACKAGE_REVISION 1)
+set(VORN_PACKAGE_VERSION ${PROJECT_VERSION}-${VORN_PACKAGE_REVISION})
 
 execute_process(COMMAND date -u -R -d "${VORN_RELEASE_DATE} 00:00:00"
   OUTPUT_VARIABLE VORN_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -83,12 +86,13 @@ function(vorn_gzip_configured source name)
 endfunction()
 vorn_gzip_configured(docs/man/vorn.1.in vorn.1)
 vorn_gzip_configured(docs/man/vornctl.1.in vornctl.1)
-vorn_gzip_configured(packaging/debian/changelog.in changelog)
+vorn_gzip_configured(packaging/debian/changelog.in changelog.Debian)
 add_custom_target(vorn_packaging_files ALL DEPENDS ${VORN_COMPRESSED_FILES})
 
 install(FILES ${VORN_PACKAGING_DIR}/vorn.1.gz ${VORN_PACKAGING_DIR}/vornctl.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md packaging/debian/copyright ${VORN_PACKAGING_DIR}/changelog.gz
+configure_file(packaging/debian/copyright.in ${VORN_PACKAGING_DIR}/copyright @ONLY)
+install(FILES README.md ${VORN_PACKAGING_DIR}/copyright ${VORN_PACKAGING_DIR}/changelog.Debian.gz
   DESTINATION ${VORN_DOC_DIR})
 install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
   RENAME vorn)
@@ -126,6 +130,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorn)
 set(CPACK_PACKAGE_VENDOR "The Vorn developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VORN_PACKAGE_REVISION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor and uploader for programmable point-of-sale keyboards")
 set(CPACK_PACKAGE_DESCRIPTION
   "Vorn edits the templates of programmable point-of-sale keyboards: what every
@@ -140,7 +145,7 @@ udev rule that gives the user at the seat access to the keyboard.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORN_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORN_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(VORN_HOMEPAGE)
