@@ -8,8 +8,11 @@ set(VORN_APP_ID org.vorn.Vorn)
 set(VORN_RELEASE_DATE 2026-12-10)
 set(VORN_HOMEPAGE "" CACHE STRING
   "Vorn's web address, for the metainfo and the package; the README's screenshots must be under its docs/")
-set(VORN_PACKAGE_MAINTAINER "The Vorn developers <vorn@example.org>" CACHE STRING
-  "Maintainer field of the Debian package and its changelog")
+set(VORN_MAINTAINER "Vorn maintainers <maintainers@vorn.invalid>" CACHE STRING
+  "Name and address of the Debian package's maintainer: its Maintainer field, changelog and copyright contact")
+# The Debian revision of this version's package.
+set(VORN_PACKAGE_REVISION 1)
+set(VORN_PACKAGE_VERSION ${PROJECT_VERSION}-${VORN_PACKAGE_REVISION})
 
 execute_process(COMMAND date -u -R -d "${VORN_RELEASE_DATE} 00:00:00"
   OUTPUT_VARIABLE VORN_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -83,12 +86,13 @@ function(vorn_gzip_configured source name)
 endfunction()
 vorn_gzip_configured(docs/man/vorn.1.in vorn.1)
 vorn_gzip_configured(docs/man/vornctl.1.in vornctl.1)
-vorn_gzip_configured(packaging/debian/changelog.in changelog)
+vorn_gzip_configured(packaging/debian/changelog.in changelog.Debian)
 add_custom_target(vorn_packaging_files ALL DEPENDS ${VORN_COMPRESSED_FILES})
 
 install(FILES ${VORN_PACKAGING_DIR}/vorn.1.gz ${VORN_PACKAGING_DIR}/vornctl.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES README.md packaging/debian/copyright ${VORN_PACKAGING_DIR}/changelog.gz
+configure_file(packaging/debian/copyright.in ${VORN_PACKAGING_DIR}/copyright @ONLY)
+install(FILES README.md ${VORN_PACKAGING_DIR}/copyright ${VORN_PACKAGING_DIR}/changelog.Debian.gz
   DESTINATION ${VORN_DOC_DIR})
 install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
   RENAME vorn)
@@ -104,12 +108,29 @@ install(CODE "
     endforeach()
   endif()")
 
+# The package's folders are 0755 whatever the builder's umask: cpack makes the prefix folder of
+# its staging tree (usr) itself, and the install's mkdir applies the umask to the modes it asks
+# for. (After every other install rule: the subfolders' installs come before this file's.)
+install(CODE "
+  set(staged \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
+  if(staged MATCHES \"/_CPack_Packages/\")
+    file(GLOB_RECURSE entries LIST_DIRECTORIES true \"\${staged}/*\")
+    set(folders \"\${staged}\")
+    foreach(entry IN LISTS entries)
+      if(IS_DIRECTORY \"\${entry}\" AND NOT IS_SYMLINK \"\${entry}\")
+        list(APPEND folders \"\${entry}\")
+      endif()
+    endforeach()
+    file(CHMOD \${folders} DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
+  endif()")
+
 # The Debian package. The window needs Qt's SVG plugin (toolbar and application icons) and a
 # platform plugin, which the shared library dependencies do not name.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorn)
 set(CPACK_PACKAGE_VENDOR "The Vorn developers")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${VORN_PACKAGE_REVISION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor and uploader for programmable point-of-sale keyboards")
 set(CPACK_PACKAGE_DESCRIPTION
   "Vorn edits the templates of programmable point-of-sale keyboards: what every
@@ -124,7 +145,7 @@ udev rule that gives the user at the seat access to the keyboard.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORN_PACKAGE_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VORN_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 if(VORN_HOMEPAGE)

@@ -18,12 +18,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <translation>Über Vorn</translation>
     </message>
     <message>
-        <source>Keyboard Editor Version 1.2.0.3</source>
-        <translation>Tastatur-Editor Version 1.2.0.3</translation>
-    </message>
-    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Keyboard Editor Version %1</source>
+        <translation>Tastatur-Editor Version %1</translation>
     </message>
 </context>
 <context>

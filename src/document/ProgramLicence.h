@@ -7,7 +7,7 @@
 
 namespace vorn {
 
-// The licence lines that follow the version of vorn and vornctl, and the About box's tooltip.
+// The licence lines that follow the version of vorn and vornctl, and the About box's licence.
 inline constexpr std::string_view licenceNotice = VORN_TRANSLATE_NOOP(
     "vorn::AboutDialog",
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"

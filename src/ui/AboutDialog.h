@@ -5,11 +5,12 @@
 
 namespace vorn {
 
-// "About Vorn": the application icon, the version text and OK.
+// "About Vorn": the application icon, the program's name, its version, the licence and OK.
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr auto versionText = QT_TR_NOOP("Keyboard Editor Version 1.2.0.3");
+    // %1: the program's version (PROJECT_VERSION).
+    static constexpr auto versionText = QT_TR_NOOP("Keyboard Editor Version %1");
 
     explicit AboutDialog(QWidget* parent = nullptr);
 };

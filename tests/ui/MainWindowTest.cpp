@@ -473,7 +473,14 @@ TEST(Dialogs, TextsOfTheSmallDialogs) {
     QStringList aboutTexts;
     for (QLabel* label : about.findChildren<QLabel*>())
         aboutTexts << label->text();
-    EXPECT_TRUE(aboutTexts.contains("Keyboard Editor Version 1.2.0.3"));
+    // The name, the program's version and the licence in the box itself, not in a tooltip.
+    EXPECT_EQ(aboutTexts.mid(1, 2), QStringList({"Vorn", "Keyboard Editor Version " VORN_VERSION}));
+    const auto* licence = about.findChild<QLabel*>("licence");
+    ASSERT_NE(licence, nullptr);
+    EXPECT_TRUE(licence->text().startsWith("License GPL-3.0-or-later: GNU GPL version 3 or later "
+                                           "<https://gnu.org/licenses/gpl.html>.\n"));
+    EXPECT_TRUE(licence->text().endsWith("There is NO WARRANTY, to the extent permitted by law."));
+    EXPECT_EQ(licence->textFormat(), Qt::PlainText);
     EXPECT_EQ(about.findChildren<QPushButton*>().front()->text(), "&OK");
 
     ModelSwitchDialog select;
