@@ -66,11 +66,11 @@ int runModels(const CommandLine&, Io& io) {
 
 int runLayout(const CommandLine&, Io& io, int model) {
     const KeyLayout layout(model);
-    const KeyCaptions labels = defaultCaptions(model);
+    const KeyCaptions captions = defaultCaptions(model);
     for (int slot = 0; slot < layout.keyCount(); ++slot) {
         const auto [x, y] = layout.slotPos()[slot];
         const auto [w, h] = layout.slotSize()[slot];
-        io.out << slot << '\t' << layout.slotKey()[slot] << '\t' << escapeKeyText(labels[slot])
+        io.out << slot << '\t' << layout.slotKey()[slot] << '\t' << escapeKeyText(captions[slot])
                << '\t' << x << '\t' << y << '\t' << w << '\t' << h;
         for (const Direction d :
              {Direction::left, Direction::right, Direction::up, Direction::down})

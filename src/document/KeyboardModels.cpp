@@ -19,46 +19,46 @@ constexpr std::array<KeyboardModel, 7> models{{
 }};
 
 // Writes captions to consecutive slots.
-class LabelWriter {
+class CaptionWriter {
 public:
-    explicit LabelWriter(KeyCaptions& labels)
-        : labels_(labels) {}
+    explicit CaptionWriter(KeyCaptions& captions)
+        : captions_(captions) {}
 
-    LabelWriter& list(std::initializer_list<std::string_view> captions) {
+    CaptionWriter& list(std::initializer_list<std::string_view> captions) {
         for (const std::string_view caption : captions)
-            labels_[next_++] = caption;
+            captions_[next_++] = caption;
         return *this;
     }
     // prefix + first .. prefix + last; `digits` pads the numbers with leading zeros.
-    LabelWriter& range(std::string_view prefix, int first, int last, std::size_t digits = 1) {
+    CaptionWriter& range(std::string_view prefix, int first, int last, std::size_t digits = 1) {
         for (int n = first; n <= last; ++n) {
             std::string number = std::to_string(n);
             if (number.size() < digits)
                 number.insert(0, digits - number.size(), '0');
-            labels_[next_++] = std::string(prefix) + number;
+            captions_[next_++] = std::string(prefix) + number;
         }
         return *this;
     }
     // prefix + column + row for the columns 1 to 5 (TR6080's L and R blocks).
-    LabelWriter& columns(char prefix, int row) {
+    CaptionWriter& columns(char prefix, int row) {
         for (int column = 1; column <= 5; ++column)
-            labels_[next_++] =
+            captions_[next_++] =
                 std::string{prefix, static_cast<char>('0' + column), static_cast<char>('0' + row)};
         return *this;
     }
     // Continues at `slot`, keeping the captions already written before it.
-    LabelWriter& at(int slot) {
+    CaptionWriter& at(int slot) {
         next_ = static_cast<std::size_t>(slot);
         return *this;
     }
 
 private:
-    KeyCaptions& labels_;
+    KeyCaptions& captions_;
     std::size_t next_ = 0;
 };
 
 // Slots 0 to 61: the typing block shared by the three VQ models.
-void typingBlock(LabelWriter& w) {
+void typingBlock(CaptionWriter& w) {
     w.list({"`", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "-", "=", "\\", "BS", "Tab"})
         .list({"Q", "W", "E", "R", "T", "Y", "U", "I", "O", "P", "{", "}", "", "CapsLk"})
         .list({"A", "S", "D", "F", "G", "H", "J", "K", "L", ":", "\"", "Enter", "Shift"})
@@ -67,11 +67,11 @@ void typingBlock(LabelWriter& w) {
 }
 
 // Slots 62 to 74 of models 2014 and 2015: arrows and the lower keypad.
-void arrowsAndKeypad(LabelWriter& w) {
+void arrowsAndKeypad(CaptionWriter& w) {
     w.at(62).list({"<-", "v", "->", "0", ".", "^", "1", "2", "3", "CR", "4", "5", "6"});
 }
 
-void vq5040(LabelWriter& w) {
+void vq5040(CaptionWriter& w) {
     typingBlock(w);
     w.list({"Num", "-", "+", "7", "8", "9", "4", "5", "6", "1", "2", "3", "0", ".", "CR", "ESC"})
         .range("F", 1, 17)
@@ -79,13 +79,13 @@ void vq5040(LabelWriter& w) {
         .list({"KeyLock"});
 }
 
-void vq2710(LabelWriter& w) {
+void vq2710(CaptionWriter& w) {
     typingBlock(w);
     arrowsAndKeypad(w);
     w.list({"7", "8", "9", "+", "Num", "/", "*", "-", "ESC"}).range("F", 1, 37).list({"KeyLock"});
 }
 
-void vq2930(LabelWriter& w) {
+void vq2930(CaptionWriter& w) {
     typingBlock(w);
     arrowsAndKeypad(w);
     w.list({"Del", "End", "PgD", "7", "8", "9", "+", "Ins", "Hom", "PgU", "Num", "/", "*", "-"})
@@ -94,7 +94,7 @@ void vq2930(LabelWriter& w) {
         .list({"KeyLock"});
 }
 
-void tr6080(LabelWriter& w) {
+void tr6080(CaptionWriter& w) {
     w.columns('L', 1).list({"M11", "M21"}).columns('R', 1).list({"X11"});
     w.columns('L', 2).list({"7", "8", "9"}).columns('R', 2).list({"X12"});
     w.columns('L', 3).list({"4", "5", "6"}).columns('R', 3);
@@ -102,16 +102,16 @@ void tr6080(LabelWriter& w) {
     w.columns('L', 5).list({"0", "00", "."}).columns('R', 5).list({"KeyLock"});
 }
 
-void tr3050(LabelWriter& w) {
+void tr3050(CaptionWriter& w) {
     w.range("K", 1, 17, 2);
 }
 
-void tr4060(LabelWriter& w) {
+void tr4060(CaptionWriter& w) {
     for (char row = 'A'; row <= 'V'; ++row)
         w.range(std::string_view(&row, 1), 1, 8);
 }
 
-void tr3570(LabelWriter& w) {
+void tr3570(CaptionWriter& w) {
     w.range("K", 1, 22, 2);
 }
 
@@ -132,13 +132,13 @@ const KeyboardModel& keyboardModel(int modelId) {
 }
 
 KeyCaptions defaultCaptions(int modelId) {
-    using Fill = void (*)(LabelWriter&);
+    using Fill = void (*)(CaptionWriter&);
     constexpr std::array<Fill, 7> fills{vq5040, vq2710, vq2930, tr6080, tr3050, tr4060, tr3570};
     const auto index = static_cast<std::size_t>(&keyboardModel(modelId) - models.data());
-    KeyCaptions labels;
-    LabelWriter writer(labels);
+    KeyCaptions captions;
+    CaptionWriter writer(captions);
     fills[index](writer);
-    return labels;
+    return captions;
 }
 
 } // namespace vorn

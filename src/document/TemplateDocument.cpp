@@ -120,8 +120,8 @@ void TemplateDocument::resetImage() {
 
 void TemplateDocument::applyModel() {
     useModel();
-    const KeyCaptions labels = defaultCaptions(modelId_);
-    std::copy_n(labels.begin(), layout_.keyCount(), caption_.begin());
+    const KeyCaptions captions = defaultCaptions(modelId_);
+    std::copy_n(captions.begin(), layout_.keyCount(), caption_.begin());
     setTitleFor(translateText("vorn::TemplateDocument", "Template"));
 }
 

@@ -42,11 +42,11 @@ TEST(KeyboardModels, CatalogRows) {
 // Every slot of a model has a caption (but the Enter key's upper part), none beyond.
 TEST(KeyboardModels, CaptionsFillExactlyTheModelsSlots) {
     for (const KeyboardModel& m : keyboardModels()) {
-        const KeyCaptions labels = defaultCaptions(m.id);
+        const KeyCaptions captions = defaultCaptions(m.id);
         const bool vq = m.id <= 2015;
         for (int slot = 0; slot < maxKeyCaps; ++slot) {
             const bool expectCaption = slot < m.keyCount && !(vq && slot == 28);
-            EXPECT_EQ(!labels[slot].empty(), expectCaption) << m.id << " slot " << slot;
+            EXPECT_EQ(!captions[slot].empty(), expectCaption) << m.id << " slot " << slot;
         }
     }
 }
