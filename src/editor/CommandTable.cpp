@@ -188,8 +188,8 @@ constexpr std::array keyEditMenu{clearKey,       asciiMode,  scanMode,  capsCode
 constexpr std::array configurationMenu{readFromKb, writeIntoKb, configKb,
                                        configMr,   separator,   verifyAfterWrite};
 constexpr std::array testingMenu{keyboardOutput};
-constexpr std::array viewMenu{viewToolbar, viewStatusBar, separator, zoomIn,    zoomOut,
-                              actualSize,  fitToWindow,   separator, showLabels};
+constexpr std::array viewMenu{viewToolbar, viewStatusBar, separator,  zoomIn,    zoomOut,
+                              actualSize,  fitToWindow,   zoomLevels, separator, showLabels};
 constexpr std::array helpMenu{about, keyWordList};
 
 const std::array menus{

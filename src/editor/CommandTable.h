@@ -47,6 +47,7 @@ inline constexpr int zoomIn = 33120;
 inline constexpr int zoomOut = 33121;
 inline constexpr int actualSize = 33122;
 inline constexpr int fitToWindow = 33123;
+inline constexpr int zoomLevels = 33124; // the submenu of zoom steps, in menu lists
 inline constexpr int verifyAfterWrite = 33130;
 inline constexpr int keyLabel = 33140;
 inline constexpr int showLabels = 33141;

@@ -8,10 +8,13 @@
 #include "editor/EditorSession.h"
 #include "ui/KeyCodeTestView.h"
 #include "ui/KeyEventTranslator.h"
+#include "ui/KeyboardViewAccessible.h"
 #include "ui/KeyboardWatcher.h"
 #include "ui/ResponsiveClock.h"
+#include "view/KeyCapTexts.h"
 #include "view/OemCharset.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,6 +26,7 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QtMath>
 #include <utility>
 
@@ -55,6 +59,12 @@ KeyboardView::KeyboardView(EditorSession& session, UserMessages& messages, QWidg
     , progressBar_(new QProgressBar(this))
     , zoom_(session.settings())
     , verifyAfterWrite_(session.settings().readInt(verifySection, verifyEntry, 0) != 0) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(&KeyboardViewAccessible::create);
+        return true;
+    }();
+    Q_UNUSED(accessible);
+    setAccessibleName(tr("Keyboard"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -67,6 +77,7 @@ KeyboardView::KeyboardView(EditorSession& session, UserMessages& messages, QWidg
     connect(this, &KeyboardView::stateChanged, this, [this] {
         if (hasFocus())
             QGuiApplication::inputMethod()->update(Qt::ImEnabled);
+        followEditing();
     });
     host_.setRedraw([this] {
         update();
@@ -207,20 +218,43 @@ QImage KeyboardView::renderScreen(QSize size, double scale) const {
                             size.isValid() ? size : this->size(), scale);
 }
 
+QRect KeyboardView::drawingRect() const {
+    const QSize size = (QSizeF(LayoutRenderer::screenSize) * scale()).toSize();
+    return {QPoint(std::max(0, (width() - size.width()) / 2),
+                   std::max(0, (height() - size.height()) / 2)),
+            size};
+}
+
+// Every repaint draws the whole screen through the clip: a partial one leaves the same pixels
+// as a full one.
 void KeyboardView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    const QRect drawing = drawingRect();
+    const QRegion around = QRegion(rect()).subtracted(drawing);
+    for (const QRect& part : around)
+        painter.fillRect(part, palette().window());
+    painter.setClipRect(drawing, Qt::IntersectClip);
+    painter.translate(drawing.topLeft());
     const double factor = scale();
     painter.scale(factor, factor);
-    const QRect area(0, 0, qCeil(width() / factor), qCeil(height() / factor));
     renderer_.paint(painter, std::as_const(session_).doc(), session_.editing(), transferStatus(),
-                    area);
+                    QRect(QPoint(0, 0), LayoutRenderer::screenSize));
 }
 
 QRect KeyboardView::shown(const QRect& screenRect) const {
     const double factor = scale();
     return QRectF(QPointF(screenRect.topLeft()) * factor, QSizeF(screenRect.size()) * factor)
+        .translated(drawingRect().topLeft())
         .toAlignedRect()
         .adjusted(-1, -1, 1, 1);
+}
+
+QPointF KeyboardView::onScreen(QPointF position) const {
+    return (position - QPointF(drawingRect().topLeft())) / scale();
+}
+
+QString KeyboardView::zoomText() const {
+    return tr("%1 %").arg(qRound(scale() * 100));
 }
 
 QSize KeyboardView::sizeHint() const {
@@ -236,6 +270,66 @@ QSize KeyboardView::minimumSizeHint() const {
 
 void KeyboardView::resizeEvent(QResizeEvent*) {
     progressBar_->setGeometry(shown(LayoutRenderer::rectOf(viewGeometry::progressBar)));
+    emit zoomChanged();
+}
+
+void KeyboardView::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    const QPointF screenPoint = onScreen(event->position());
+    if (event->angleDelta().y() > 0)
+        zoomIn();
+    else
+        zoomOut();
+    emit zoomedAround(screenPoint, mapToParent(event->position().toPoint()));
+}
+
+void KeyboardView::followEditing() {
+    const EditingState& editing = session_.editing();
+    const int caret = editing.decimalDisplay ? editing.caretDisplayIndex : editing.caretIndex;
+    if (editing.selectedSlot != followedSlot_)
+        emit visibleAreaWanted(
+            shown(LayoutRenderer::rectOf(session_.doc().layout(), editing.selectedSlot)));
+    else if (caret != followedCaret_) {
+        using namespace viewGeometry;
+        const int left = firstCellX + cellWidth * editing.caretColumn;
+        emit visibleAreaWanted(
+            shown(QRect(left - cellWidth, contentBox.top, 3 * cellWidth, contentBox.height())));
+    }
+    followedSlot_ = editing.selectedSlot;
+    followedCaret_ = caret;
+    followAccessibility();
+}
+
+void KeyboardView::followAccessibility() {
+    if (!QAccessible::isActive())
+        return;
+    if (auto* accessible =
+            dynamic_cast<KeyboardViewAccessible*>(QAccessible::queryAccessibleInterface(this)))
+        accessible->followView();
+}
+
+void KeyboardView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (!QAccessible::isActive())
+        return;
+    if (QAccessibleInterface* key =
+            QAccessible::queryAccessibleInterface(this)->child(session_.editing().selectedSlot)) {
+        QAccessibleEvent focus(key, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void KeyboardView::selectKeyCap(int slot) {
+    if (transferActive() || slot < 0 || slot >= session_.doc().layout().keyCount())
+        return;
+    const auto [x, y] = session_.doc().layout().slotPos()[slot];
+    const auto [w, h] = session_.doc().layout().slotSize()[slot];
+    repaintAfter(session_.mouseDown(x + w / 2, y + h / 2));
+    emit stateChanged();
 }
 
 void KeyboardView::followZoom() {
@@ -243,6 +337,7 @@ void KeyboardView::followZoom() {
     updateGeometry();
     progressBar_->setGeometry(shown(LayoutRenderer::rectOf(viewGeometry::progressBar)));
     update();
+    emit zoomChanged();
 }
 
 void KeyboardView::zoomIn() {
@@ -282,7 +377,7 @@ void KeyboardView::mousePressEvent(QMouseEvent* event) {
     const bool right = event->button() == Qt::RightButton;
     if ((event->button() != Qt::LeftButton && !right) || transferActive())
         return;
-    const QPointF at = event->position() / scale();
+    const QPointF at = onScreen(event->position());
     repaintAfter(session_.mouseDown(qFloor(at.x()), qFloor(at.y())));
     emit stateChanged();
     if (right)
@@ -298,7 +393,7 @@ void KeyboardView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 int KeyboardView::slotUnder(QPointF position) const {
-    const QPointF at = position / scale();
+    const QPointF at = onScreen(position);
     return session_.selection().keySlotAt(qFloor(at.x()), qFloor(at.y()));
 }
 
@@ -318,7 +413,7 @@ bool KeyboardView::event(QEvent* event) {
         event->ignore();
         return true;
     }
-    QToolTip::showText(help->globalPos(), LayoutRenderer::keyCapTip(session_.doc(), slot), this);
+    QToolTip::showText(help->globalPos(), KeyCapTexts(session_.doc(), slot).tip(), this);
     return true;
 }
 

@@ -79,6 +79,16 @@ public:
 
     // Zoom: the whole screen drawn scaled; clicks and repaints follow the scale.
     double scale() const { return zoom_.factor(width(), height()); }
+    // The zoom as the status bar shows it, e.g. "100 %".
+    QString zoomText() const;
+    // Where the screen is drawn in the view: centred when the view is larger.
+    QRect drawingRect() const;
+    // A rectangle of the screen as the widget shows it now.
+    QRect shown(const QRect& screenRect) const;
+    // For the screen reader: the editor's state and the selected key's place.
+    const EditorSession& session() const { return session_; }
+    // Selects a key cap as a click on it does (the screen reader's press).
+    void selectKeyCap(int slot);
     const ViewZoom& zoom() const { return zoom_; }
     void zoomIn();
     void zoomOut();
@@ -99,6 +109,13 @@ signals:
     void keyMenuRequested(QPoint globalPos);
     // A double click on a key cap selected it: the window asks for its label.
     void keyLabelRequested();
+    // The zoom factor changed: a zoom command, or the window's size under Fit to Window.
+    void zoomChanged();
+    // The selection moved or the caret did: this part of the view is to be scrolled into view.
+    void visibleAreaWanted(QRect area);
+    // Ctrl+wheel zoomed: the screen point `screenPoint` is to stay under `parentPoint`, a point
+    // of the view's parent (the scroll area's viewport).
+    void zoomedAround(QPointF screenPoint, QPoint parentPoint);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -112,6 +129,9 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    // Ctrl+wheel zooms around the pointer; the plain wheel scrolls (the scroll area's).
+    void wheelEvent(QWheelEvent* event) override;
     // Tab is a key of the template, not a move to the next widget.
     bool focusNextPrevChild(bool) override { return false; }
 
@@ -121,9 +141,13 @@ private:
     void refuseKeyDuringTransfer();
     // The key cap slot under a point of the widget, -1 for none.
     int slotUnder(QPointF position) const;
-    // A rectangle of the screen as the widget shows it now.
-    QRect shown(const QRect& screenRect) const;
+    // A point of the widget on the screen's drawing.
+    QPointF onScreen(QPointF position) const;
     void followZoom();
+    // After every change: what is selected or typed into is brought into view, and the screen
+    // reader hears what changed.
+    void followEditing();
+    void followAccessibility();
     // Looks for the keyboard before a transfer; the model is applied again when it is found.
     void findKeyboard();
     // The editor session takes the transfer's end; a write that ended well is read back when
@@ -145,6 +169,8 @@ private:
     ViewZoom zoom_;
     bool verifyAfterWrite_ = false;
     std::optional<bool> keyboardPresent_;
+    int followedSlot_ = -1; // the selection and caret followEditing last saw
+    int followedCaret_ = -1;
     // Last: it stops before the transports it asks go.
     std::unique_ptr<KeyboardWatcher> watcher_;
 };

@@ -18,6 +18,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -30,6 +31,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -99,14 +101,14 @@ MainWindow::MainWindow(EditorSession& session, UserMessages& messages, QWidget* 
     , session_(session)
     , messages_(messages)
     , view_(new KeyboardView(session, messages, this))
+    , scroller_(new QScrollArea(this))
     , lockKeys_(LockKeyState::fromLeds()) {
     setWindowIcon(applicationIcon());
-    auto* scroller = new QScrollArea(this);
-    scroller->setWidget(view_);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setFocusPolicy(Qt::NoFocus);
-    setCentralWidget(scroller);
+    scroller_->setWidget(view_);
+    scroller_->setWidgetResizable(true);
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(scroller_);
     setAcceptDrops(true);
     createActions();
     createMenus();
@@ -157,6 +159,8 @@ void MainWindow::createMenus() {
                 menu->addSeparator();
             else if (id == recentTemplates)
                 createRecentMenu(*menu);
+            else if (id == zoomLevels)
+                createZoomMenu(*menu);
             else
                 menu->addAction(actions_.at(id));
         }
@@ -186,6 +190,40 @@ void MainWindow::fillRecentMenu() {
     recentMenu_->setEnabled(!files.empty() && !view_->transferActive());
 }
 
+void MainWindow::createZoomMenu(QMenu& parent) {
+    QMenu* menu = parent.addMenu(tr("&Zoom"));
+    zoomSteps_ = new QActionGroup(this);
+    zoomSteps_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    for (const int percent : ViewZoom::steps) {
+        QAction* item = menu->addAction(tr("%1 %").arg(percent));
+        item->setCheckable(true);
+        item->setData(percent);
+        item->setStatusTip(tr("Draw the keyboard at %1 %").arg(percent));
+        zoomSteps_->addAction(item);
+        connect(item, &QAction::triggered, this, [this, percent] {
+            view_->setZoomPercent(percent);
+            followState();
+        });
+    }
+}
+
+void MainWindow::followZoom() {
+    const int percent = qRound(view_->scale() * 100);
+    zoomIndicator_->setText(view_->zoomText());
+    for (QAction* item : zoomSteps_->actions())
+        item->setChecked(item->data().toInt() == percent);
+    actions_[fitToWindow]->setChecked(view_->zoom().fitToWindow());
+}
+
+// The point under the pointer stays there once the scroll area has taken the new size.
+void MainWindow::keepUnder(QPointF screenPoint, QPoint viewportPoint) {
+    QTimer::singleShot(0, this, [this, screenPoint, viewportPoint] {
+        const QPoint at = view_->drawingRect().topLeft() + (screenPoint * view_->scale()).toPoint();
+        scroller_->horizontalScrollBar()->setValue(at.x() - viewportPoint.x());
+        scroller_->verticalScrollBar()->setValue(at.y() - viewportPoint.y());
+    });
+}
+
 void MainWindow::createToolBar() {
     toolBar_ = addToolBar(tr("Standard"));
     toolBar_->setObjectName("toolBar");
@@ -204,6 +242,13 @@ void MainWindow::createStatusBar() {
     capsIndicator_ = indicator(tr("CAP"), this);
     numIndicator_ = indicator(tr("NUM"), this);
     scrollIndicator_ = indicator(tr("SCRL"), this);
+    zoomIndicator_ = new QLabel(this);
+    zoomIndicator_->setObjectName("zoom");
+    zoomIndicator_->setAlignment(Qt::AlignCenter);
+    zoomIndicator_->setMinimumWidth(zoomIndicator_->fontMetrics().horizontalAdvance("400 %") + 8);
+    zoomIndicator_->setToolTip(tr("Zoom"));
+    zoomIndicator_->setAccessibleName(tr("Zoom"));
+    statusBar()->addPermanentWidget(zoomIndicator_);
     for (QLabel* label : {capsIndicator_, numIndicator_, scrollIndicator_})
         statusBar()->addPermanentWidget(label);
     showLockKeys();
@@ -269,6 +314,13 @@ void MainWindow::connectCommands() {
     on(cutKey, [this] { view_->cutKey(); });
     on(pasteKey, [this] { view_->pasteKey(); });
     connect(view_, &KeyboardView::keyMenuRequested, this, &MainWindow::showKeyMenu);
+    connect(view_, &KeyboardView::zoomChanged, this, &MainWindow::followZoom);
+    connect(view_, &KeyboardView::zoomedAround, this, &MainWindow::keepUnder);
+    connect(view_, &KeyboardView::visibleAreaWanted, this, [this](QRect area) {
+        const QPoint centre = area.center();
+        scroller_->ensureVisible(centre.x(), centre.y(), area.width() / 2 + 8,
+                                 area.height() / 2 + 8);
+    });
     on(keyboardOutput, [this] { view_->showOutputTest(); });
     on(zoomIn, [this] { view_->zoomIn(); });
     on(zoomOut, [this] { view_->zoomOut(); });
@@ -314,7 +366,7 @@ void MainWindow::followState() {
     for (const int id : KeyEditCommands::allIds())
         actions_[id]->setEnabled(view_->editCommandEnabled(id));
     followHistory(active);
-    actions_[fitToWindow]->setChecked(view_->zoom().fitToWindow());
+    followZoom();
     actions_[verifyAfterWrite]->setChecked(view_->verifyAfterWrite());
     actions_[showLabels]->setChecked(view_->showLabels());
     showEscapePending();

@@ -9,7 +9,9 @@
 #include <string>
 
 class QAction;
+class QActionGroup;
 class QMenu;
+class QScrollArea;
 class QMimeData;
 class QLabel;
 class QToolBar;
@@ -52,6 +54,12 @@ private:
     void createMenus();
     void createToolBar();
     void createRecentMenu(QMenu& parent);
+    // "50 %" to "400 %", the current step checked.
+    void createZoomMenu(QMenu& parent);
+    // The status bar's zoom and the zoom menu's check follow the view's factor.
+    void followZoom();
+    // Scrolls so that `screenPoint` of the drawing is under `viewportPoint` again.
+    void keepUnder(QPointF screenPoint, QPoint viewportPoint);
     void fillRecentMenu();
     std::optional<std::string> droppedFile(const QMimeData& data) const;
     void createStatusBar();
@@ -66,6 +74,9 @@ private:
     EditorSession& session_;
     UserMessages& messages_;
     KeyboardView* view_;
+    QScrollArea* scroller_;
+    QLabel* zoomIndicator_ = nullptr;
+    QActionGroup* zoomSteps_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     QMenu* recentMenu_ = nullptr;
     std::map<int, QAction*> actions_;

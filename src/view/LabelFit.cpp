@@ -38,14 +38,24 @@ QFont LabelFit::sized(double size) const {
 }
 
 FittedLabel LabelFit::fit(const QString& text, QSizeF box) const {
+    return fitAt(text, box, largestFit(text, box));
+}
+
+double LabelFit::largestFit(const QString& text, QSizeF box) const {
     for (double size = sizes_.largest; size > sizes_.smallest; size -= sizes_.step) {
         const QFont font = sized(size);
-        QStringList lines = wrap(text, font, box.width());
-        if (fits(lines, font, box))
-            return {font, lines};
+        if (fits(wrap(text, font, box.width()), font, box))
+            return size;
     }
-    const QFont font = sized(sizes_.smallest);
-    return {font, elide(wrap(text, font, box.width()), font, box)};
+    return sizes_.smallest;
+}
+
+FittedLabel LabelFit::fitAt(const QString& text, QSizeF box, double size) const {
+    const QFont font = sized(size);
+    QStringList lines = wrap(text, font, box.width());
+    if (fits(lines, font, box))
+        return {font, lines};
+    return {font, elide(lines, font, box)};
 }
 
 // Greedy: each line of the text takes as many words as fit; a word wider than the box stays

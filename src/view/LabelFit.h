@@ -39,6 +39,10 @@ public:
 
     // `text` has its lines joined by '\n'; `box` is in the device's pixels.
     FittedLabel fit(const QString& text, QSizeF box) const;
+    // The largest size at which the text fits the box; the smallest when none does.
+    double largestFit(const QString& text, QSizeF box) const;
+    // The text at `size`: wrapped, and elided where it does not fit.
+    FittedLabel fitAt(const QString& text, QSizeF box, double size) const;
 
 private:
     QFont sized(double size) const;

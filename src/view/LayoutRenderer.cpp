@@ -63,8 +63,14 @@ QFont loadFont() {
     return font;
 }
 
-// Labels on the caps: whole pixels from 12 down to 5, whatever the zoom.
-constexpr LabelSizes labelPixels{12, 5, 1, true};
+// Labels on the caps are drawn in the device's whole pixels, one size for every cap of a zoom
+// step: the largest, from 12 pixels times the zoom down, at which the longest label fits its
+// cap, but never below 8 pixels, the smallest that stays readable on a screen; a label that
+// does not fit at that size is elided.
+constexpr int largestLabelPixels = 12;
+// The warning line's blank, which ends inside the screen's frame.
+constexpr int blankWarningCharacters = 92;
+constexpr int readableLabelPixels = 8;
 
 QFont labelFont() {
     QFont font(bundledFontFamily(":/fonts/DejaVuSans.ttf", "sans-serif"));
@@ -132,14 +138,8 @@ void LayoutRenderer::paint(QPainter& painter, const TemplateDocument& doc,
     drawKeyCaps(context, doc, state);
     drawKeyboardFrame(context);
 
-    const bool scanMode = !state.keyIsAscii[state.selectedKey];
-    drawText(context, 35, 25,
-             scanMode ? tr("Use Mouse or <Shift> + <Arrow> to Select Key. Use <ESC> then "
-                           "<Func Key> to Input Function Key Code.")
-                      : tr("Use Mouse or <Shift> + <Arrow> to Select Key.  "));
-    const QString port =
-        transfer.portName == noPortName ? tr("No", "no port") : oemToUnicode(transfer.portName);
-    drawText(context, 620, 2, tr("Port Name: %1").arg(port));
+    drawHelpLine(context, state);
+    drawText(context, 620, 2, portText(transfer));
 
     const std::array<std::pair<int, QColor>, 5> legendColours{
         {{35, black}, {230, blue}, {290, black}, {405, green}, {470, black}}};
@@ -159,39 +159,83 @@ void LayoutRenderer::paint(QPainter& painter, const TemplateDocument& doc,
         drawText(context, 100, 350,
                  QString::fromStdString(translateText("vorn::Messages", wrongKeyTextMessage)));
     } else {
-        drawText(context, 100, 350, QString(99, ' '));
+        drawText(context, 100, 350, QString(blankWarningCharacters, ' '));
     }
     drawTransferTexts(context, transfer);
     painter.restore();
 }
 
-QString LayoutRenderer::keyCapTip(const TemplateDocument& doc, int slot) {
-    const auto key = static_cast<std::size_t>(doc.layout().slotKey()[slot]);
-    QString tip = oemToUnicode(doc.caption()[static_cast<std::size_t>(slot)]);
-    if (!doc.label()[key].empty())
-        tip += "\n" + QString::fromStdString(doc.label()[key]);
-    if (!doc.keyText()[key].empty())
-        tip += "\n" + oemToClipboard(doc.keyText()[key]);
-    return tip;
+// A cap's label box on the device: labels are laid out in whole device pixels.
+QRect LayoutRenderer::labelBox(const QPainter& painter, const KeyLayout& layout, int slot) {
+    const auto [x, y] = layout.slotPos()[slot];
+    const auto [w, h] = layout.slotSize()[slot];
+    return painter.worldTransform().mapRect(QRectF(x + 2, y + 2, w - 3, h - 3)).toRect();
 }
 
-const FittedLabel& LayoutRenderer::fitted(const QString& label, QSize box,
+int LayoutRenderer::labelPixels(const QPainter& painter, const TemplateDocument& doc) const {
+    const KeyLayout& layout = doc.layout();
+    const double zoom = painter.worldTransform().m11();
+    QString cacheKey = QString::number(zoom) + ':' + QString::number(doc.modelId());
+    for (int s = 0; s < layout.keyCount(); ++s)
+        cacheKey += '\0' + QString::fromStdString(doc.label()[layout.slotKey()[s]]);
+    if (cacheKey == labelPixelsKey_)
+        return labelPixels_;
+    const int largest = std::max(readableLabelPixels, qRound(largestLabelPixels * zoom));
+    const LabelFit fit(labelFont(), painter.device(),
+                       {double(largest), readableLabelPixels, 1, true});
+    int pixels = largest;
+    for (int s = 0; s < layout.keyCount() && pixels > readableLabelPixels; ++s) {
+        const std::string& label = doc.label()[layout.slotKey()[s]];
+        if (!label.empty())
+            pixels = std::min(pixels, int(fit.largestFit(QString::fromStdString(label),
+                                                         labelBox(painter, layout, s).size())));
+    }
+    labelPixelsKey_ = cacheKey;
+    labelPixels_ = pixels;
+    return pixels;
+}
+
+const FittedLabel& LayoutRenderer::fitted(const QString& label, QSize box, int pixels,
                                           const QPaintDevice* device) const {
-    const QString cacheKey =
-        QString::number(box.width()) + 'x' + QString::number(box.height()) + ':' + label;
+    const QString cacheKey = QString::number(box.width()) + 'x' + QString::number(box.height()) +
+                             '@' + QString::number(pixels) + ':' + label;
     auto found = fittedLabels_.find(cacheKey);
     if (found == fittedLabels_.end())
         found = fittedLabels_.insert(
-            cacheKey, LabelFit(labelFont(), device, labelPixels).fit(label, QSizeF(box)));
+            cacheKey, LabelFit(labelFont(), device, {double(pixels), double(pixels), 1, true})
+                          .fitAt(label, QSizeF(box), pixels));
     return *found;
 }
 
-void LayoutRenderer::drawCapLabel(Context& context, const QRect& box, const QString& label) const {
+// Drawn without the zoom's scale, in the device's pixels, so that the text stays sharp.
+void LayoutRenderer::drawCapLabel(Context& context, const QRect& box, const QString& label,
+                                  int pixels) const {
     QPainter& painter = context.painter;
     painter.save();
+    painter.resetTransform();
     painter.setPen(context.textColor);
     painter.setClipRect(box);
-    drawFitted(painter, box, fitted(label, box.size(), painter.device()));
+    drawFitted(painter, box, fitted(label, box.size(), pixels, painter.device()));
+    painter.restore();
+}
+
+// Inside the keyboard's frame: a line longer than the frame (the scan-code help, or a longer
+// translation) is drawn condensed.
+void LayoutRenderer::drawHelpLine(Context& context, const EditingState& state) const {
+    constexpr int left = 35;
+    constexpr int top = 25;
+    constexpr int room = 726 - left;
+    const bool scanMode = !state.keyIsAscii[state.selectedKey];
+    const QString help = scanMode ? tr("Use Mouse or <Shift> + <Arrow> to Select Key. Use <ESC> "
+                                       "then <Func Key> to Input Function Key Code.")
+                                  : tr("Use Mouse or <Shift> + <Arrow> to Select Key.  ");
+    const double width = laidOut(help).size().width();
+    QPainter& painter = context.painter;
+    painter.save();
+    painter.translate(left, top);
+    if (width > room)
+        painter.scale(room / width, 1.0);
+    drawText(context, 0, 0, help);
     painter.restore();
 }
 
@@ -211,11 +255,24 @@ void LayoutRenderer::drawLegendAndStatus(Context& context, const TemplateDocumen
 
     context.textColor = blue;
     drawText(context, 80, 310, oemToUnicode(doc.caption()[state.selectedSlot]));
-    const QString mode = !state.keyIsAscii[state.selectedKey] ? tr("ScanCode Mode")
-                         : state.decimalDisplay               ? tr("ASCII Decimal Mode")
-                                                              : tr("ASCII Mode");
-    drawText(context, 280, 310, mode);
+    drawText(context, 280, 310, modeText(state));
     drawText(context, 670, 310, QString::number(doc.spaceLeft()));
+}
+
+QString LayoutRenderer::modeText(const EditingState& state) {
+    return !state.keyIsAscii[state.selectedKey] ? tr("ScanCode Mode")
+           : state.decimalDisplay               ? tr("ASCII Decimal Mode")
+                                                : tr("ASCII Mode");
+}
+
+QString LayoutRenderer::spaceLeftText(const TemplateDocument& doc) {
+    return tr("Total space left (bytes):") + ' ' + QString::number(doc.spaceLeft());
+}
+
+QString LayoutRenderer::portText(const TransferStatus& transfer) {
+    const QString port =
+        transfer.portName == noPortName ? tr("No", "no port") : oemToUnicode(transfer.portName);
+    return tr("Port Name: %1").arg(port);
 }
 
 std::string LayoutRenderer::contentLine(const TemplateDocument& doc, const EditingState& state) {
@@ -275,6 +332,7 @@ void LayoutRenderer::drawKeyCaps(Context& context, const TemplateDocument& doc,
     const int enterUpper = modelGeometry(modelId).enterUpperSlot;
     const bool composite = enterUpper >= 0;
     context.textBackground = background;
+    const int pixels = showLabels_ ? labelPixels(painter, doc) : 0;
 
     for (int s = 0; s < layout.keyCount(); ++s) {
         const auto [x, y] = layout.slotPos()[s];
@@ -297,7 +355,8 @@ void LayoutRenderer::drawKeyCaps(Context& context, const TemplateDocument& doc,
         context.textColor = doc.showsBlank(key) ? black : doc.keyDefined()[key] ? blue : green;
         const std::string& label = doc.label()[key];
         if (showLabels_ && !label.empty())
-            drawCapLabel(context, QRect(x + 2, y + 2, w - 3, h - 3), QString::fromStdString(label));
+            drawCapLabel(context, labelBox(painter, layout, s), QString::fromStdString(label),
+                         pixels);
         else
             drawText(context, x + 3, y + 2, oemToUnicode(doc.caption()[s]));
         context.textColor = black;

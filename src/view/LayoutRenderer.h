@@ -64,10 +64,16 @@ public:
     // The bytes of the selected key's text that the content line shows, from the window start.
     static std::string contentLine(const TemplateDocument& doc, const EditingState& state);
 
-    // A key cap's tooltip: its caption, then its label and its key text where it has them.
-    static QString keyCapTip(const TemplateDocument& doc, int slot);
+    // The status items as the screen shows them: the selected key's mode, the free space and
+    // the keyboard's port.
+    static QString modeText(const EditingState& state);
+    static QString spaceLeftText(const TemplateDocument& doc);
+    static QString portText(const TransferStatus& transfer);
 
     const QFont& font() const { return font_; }
+    // The one pixel size (the device's pixels) of every cap's label at the painter's zoom:
+    // the largest, up to 12 times the zoom, at which the longest label fits, never below 8.
+    int labelPixels(const QPainter& painter, const TemplateDocument& doc) const;
 
     // Key caps show their labels (shrunk to fit, centred) in place of their captions.
     void setShowLabels(bool show) { showLabels_ = show; }
@@ -77,6 +83,7 @@ private:
     struct Context;
 
     void drawText(Context& context, int x, int y, const QString& text) const;
+    void drawHelpLine(Context& context, const EditingState& state) const;
     void drawLegendAndStatus(Context& context, const TemplateDocument& doc,
                              const EditingState& state) const;
     void drawContentBox(Context& context, const TemplateDocument& doc,
@@ -87,10 +94,12 @@ private:
     void drawTransferTexts(Context& context, const TransferStatus& transfer) const;
 
     const QStaticText& laidOut(const QString& text) const;
-    // A label in the largest font that fits `box`, wrapped at spaces and elided where even
-    // the smallest does not fit, as the printed legends fit theirs; kept for the next repaint.
-    const FittedLabel& fitted(const QString& label, QSize box, const QPaintDevice* device) const;
-    void drawCapLabel(Context& context, const QRect& box, const QString& label) const;
+    static QRect labelBox(const QPainter& painter, const KeyLayout& layout, int slot);
+    // A label at `pixels` in `box` (device pixels), wrapped at spaces and elided where it does
+    // not fit; kept for the next repaint.
+    const FittedLabel& fitted(const QString& label, QSize box, int pixels,
+                              const QPaintDevice* device) const;
+    void drawCapLabel(Context& context, const QRect& box, const QString& label, int pixels) const;
 
     QFont font_;
     QFontMetrics metrics_;
@@ -99,6 +108,8 @@ private:
     // Texts laid out once: captions and labels repeat on every repaint.
     mutable QHash<QString, QStaticText> laidOut_;
     mutable QHash<QString, FittedLabel> fittedLabels_;
+    mutable QString labelPixelsKey_;
+    mutable int labelPixels_ = 0;
     bool showLabels_ = false;
 };
 

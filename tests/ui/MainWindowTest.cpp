@@ -15,6 +15,7 @@
 #include "ui/WindowPlacement.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QInputMethodEvent>
@@ -27,6 +28,7 @@
 #include <QPrintPreviewDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
@@ -34,6 +36,7 @@
 #include <QToolBar>
 #include <QToolTip>
 #include <QUrl>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 namespace vorn::test {
@@ -57,6 +60,11 @@ struct FrameFixture : SessionFixture {
         return QTest::qWaitForWindowActive(&frame);
     }
 };
+
+// Where a point of the drawn screen is in the view: scaled, and moved by the centring.
+QPoint inView(const KeyboardView& view, QPointF screenPoint) {
+    return view.drawingRect().topLeft() + (screenPoint * view.scale()).toPoint();
+}
 
 // The title as the window manager shows it.
 QString shownTitle(const QWidget& window) {
@@ -131,6 +139,7 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "  Zoom &Out\tCtrl+- | Draw the keyboard smaller | Zoom Out",
         "  &Actual Size\tCtrl+0 | Draw the keyboard at its actual size | Actual Size",
         "  &Fit to Window | Draw the keyboard as large as the window allows | Fit to Window",
+        "  &Zoom |  | Zoom",
         "  --",
         "  Show &Labels | Draw each key's label on its cap in place of the caption | Show Labels",
         "&Help",
@@ -173,7 +182,8 @@ TEST(MainWindow, StatusBarAndTitle) {
     FrameFixture f;
     QStringList labels;
     for (QLabel* label : f.frame.statusBar()->findChildren<QLabel*>())
-        labels << label->text();
+        if (label->objectName() != "zoom")
+            labels << label->text();
     EXPECT_EQ(labels, QStringList({"Ready", "CAP", "NUM", "SCRL"}));
     EXPECT_EQ(shownTitle(f.frame), "Untitled - Orvane  Programmable Keyboard");
     EXPECT_EQ(f.frame.view()->transferStatus().portName, "USB"); // the simulated keyboard
@@ -324,7 +334,7 @@ TEST(MainWindow, KeysAsTheUserPressesThem) {
     const auto [x, y] = f.session->doc().layout().slotPos()[0];
     const auto [w, h] = f.session->doc().layout().slotSize()[0];
     const QPoint centre =
-        view.mapToGlobal(QPointF(x + w / 2.0, y + h / 2.0) * f.frame.view()->scale()).toPoint();
+        view.mapToGlobal(inView(*f.frame.view(), QPointF(x + w / 2.0, y + h / 2.0)));
     EXPECT_LE((menu->pos() - centre).manhattanLength(), 4);
     menu->close();
 
@@ -364,8 +374,8 @@ TEST(MainWindow, RightClickOpensTheKeyMenu) {
     f.frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
     const auto [x, y] = f.session->doc().layout().slotPos()[3];
-    const double scale = f.frame.view()->scale();
-    QTest::mouseClick(f.frame.view(), Qt::RightButton, {}, QPoint(x + 5, y + 5) * scale);
+    QTest::mouseClick(f.frame.view(), Qt::RightButton, {},
+                      inView(*f.frame.view(), QPoint(x + 5, y + 5)));
     EXPECT_EQ(f.session->editing().selectedSlot, 3);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(menu, nullptr);
@@ -396,7 +406,7 @@ TEST(MainWindow, ZoomKeepsClicksOnTheirKeys) {
             const auto [w, h] = layout.slotSize()[slot];
             // Just inside the cap's far corner.
             const QPointF inside(x + w - 1.5, y + h - 1.5);
-            QTest::mouseClick(&view, Qt::LeftButton, {}, (inside * view.scale()).toPoint());
+            QTest::mouseClick(&view, Qt::LeftButton, {}, inView(view, inside));
             EXPECT_EQ(f.session->editing().selectedSlot, slot) << percent << "% slot " << slot;
         }
     }
@@ -408,6 +418,127 @@ TEST(MainWindow, ZoomKeepsClicksOnTheirKeys) {
     f.frame.action(commandIds::fitToWindow)->trigger();
     EXPECT_GT(view.scale(), 1.5);
     EXPECT_EQ(f.settings.readInt("View", "FitToWindow", 0), 1); // remembered
+}
+
+// The part of the view the scroll area shows, in the view's coordinates.
+QRect visiblePart(const KeyboardView& view) {
+    return QRect(-view.pos(), view.parentWidget()->size());
+}
+
+QString zoomShown(const MainWindow& frame) {
+    return frame.statusBar()->findChild<QLabel*>("zoom")->text();
+}
+
+// At a zoom larger than the window, the selected key and the caret stay in view; the zoom
+// shows in the status bar and as the checked step of the Zoom menu.
+TEST(MainWindow, ZoomFollowsTheWork) {
+    FrameFixture f;
+    f.frame.resize(900, 640);
+    ASSERT_TRUE(f.showWithFocus());
+    KeyboardView& view = *f.frame.view();
+    f.frame.action(commandIds::actualSize)->trigger();
+    EXPECT_EQ(zoomShown(f.frame), "100 %");
+    f.frame.action(commandIds::zoomOut)->trigger();
+    EXPECT_DOUBLE_EQ(view.scale(), 0.9);
+    EXPECT_EQ(zoomShown(f.frame), "90 %");
+    QStringList checked;
+    for (QAction* step : f.frame.findChildren<QActionGroup*>().front()->actions())
+        if (step->isChecked())
+            checked << step->text();
+    EXPECT_EQ(checked, QStringList{"90 %"});
+
+    view.setZoomPercent(400);
+    QCoreApplication::processEvents();
+    const KeyLayout& layout = f.session->doc().layout();
+    for (int slot = 1; slot < layout.keyCount(); ++slot) {
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+        const int selected = f.session->editing().selectedSlot;
+        EXPECT_TRUE(
+            visiblePart(view).contains(view.shown(LayoutRenderer::rectOf(layout, selected))))
+            << "slot " << selected;
+    }
+    QTest::keyClicks(&view, QString(70, 'w'));
+    using namespace viewGeometry;
+    const int caretX = firstCellX + cellWidth * f.session->editing().caretColumn;
+    EXPECT_GT(f.session->editing().caretColumn, 60);
+    EXPECT_TRUE(
+        visiblePart(view).contains(view.shown(QRect(caretX, caretLineY - 2, cellWidth, 4))));
+}
+
+// Ctrl+wheel zooms around the pointer: the point under it stays under it.
+TEST(MainWindow, CtrlWheelZoomsAroundThePointer) {
+    FrameFixture f;
+    f.frame.resize(900, 640);
+    f.frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
+    KeyboardView& view = *f.frame.view();
+    view.setZoomPercent(200);
+    QCoreApplication::processEvents();
+    const QPoint pointer(420, 260); // in the viewport
+    const auto screenPointUnder = [&] {
+        return QPointF(pointer - view.pos() - view.drawingRect().topLeft()) / view.scale();
+    };
+    const QPointF before = screenPointUnder();
+    QWheelEvent wheel(pointer - view.pos(), view.mapToGlobal(pointer - view.pos()), {}, {0, 120},
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&view, &wheel);
+    QCoreApplication::processEvents();
+    EXPECT_DOUBLE_EQ(view.scale(), 2.5);
+    EXPECT_EQ(zoomShown(f.frame), "250 %");
+    EXPECT_LT((screenPointUnder() - before).manhattanLength(), 2.0);
+}
+
+// A drawing smaller than the view sits in its middle.
+TEST(MainWindow, SmallDrawingIsCentred) {
+    FrameFixture f;
+    f.frame.resize(1400, 900);
+    f.frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
+    KeyboardView& view = *f.frame.view();
+    view.actualSize();
+    QCoreApplication::processEvents();
+    const QRect drawing = view.drawingRect();
+    EXPECT_EQ(drawing.size(), LayoutRenderer::screenSize);
+    EXPECT_LE(std::abs(drawing.left() - (view.width() - drawing.right() - 1)), 1);
+    EXPECT_LE(std::abs(drawing.top() - (view.height() - drawing.bottom() - 1)), 1);
+    EXPECT_GT(drawing.left(), 100);
+    const QImage shown = view.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(drawing.topLeft()), QColor(Qt::black)); // the screen's frame
+    EXPECT_EQ(shown.pixelColor(drawing.topLeft() - QPoint(3, 3)), view.palette().window().color());
+}
+
+// Whatever was repainted in part shows what a whole repaint draws: after a resize, a
+// selection change and typing, at scales with fractions of pixels.
+TEST(MainWindow, RepaintsLeaveNoStalePixels) {
+    FrameFixture f;
+    ASSERT_TRUE(f.showWithFocus());
+    KeyboardView& view = *f.frame.view();
+    for (const int percent : {0, 125, 250}) { // 0: Fit to Window
+        if (percent == 0)
+            view.setFitToWindow(true);
+        else
+            view.setZoomPercent(percent);
+        f.frame.resize(1037 + percent / 5, 611 + percent / 7);
+        QCoreApplication::processEvents();
+        QTest::keyClick(&view, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClicks(&view, "Tea");
+        QTest::keyClick(&view, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        const QRect part = visiblePart(view);
+        const QPoint inWindow = view.mapTo(&f.frame, part.topLeft());
+        const QImage painted = f.frame.screen()
+                                   ->grabWindow(f.frame.winId(), inWindow.x(), inWindow.y(),
+                                                part.width(), part.height())
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_RGB32);
+        const QImage whole = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        ASSERT_EQ(painted.size(), whole.size()) << percent;
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += painted.pixel(x, y) != whole.pixel(x, y);
+        EXPECT_EQ(differing, 0) << percent << "%";
+    }
 }
 
 TEST(MainWindow, FirstPlaceFitsTheScreenCentred) {
@@ -562,7 +693,7 @@ TEST(MainWindow, KeyLabelDialogAndShowLabels) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
     KeyboardView& view = *f.frame.view();
     const auto [x, y] = f.session->doc().layout().slotPos()[3];
-    const QPoint at = QPoint(x + 5, y + 5) * view.scale();
+    const QPoint at = inView(view, QPoint(x + 5, y + 5));
     f.dialogs.labelAnswer = "Tea\npot";
     QTest::mouseClick(&view, Qt::LeftButton, {}, at);
     QTest::mouseDClick(&view, Qt::LeftButton, {}, at);
@@ -577,8 +708,8 @@ TEST(MainWindow, KeyLabelDialogAndShowLabels) {
     f.session->doc().setKeyText(key, "Tea\x81[CR]");
     QHelpEvent help(QEvent::ToolTip, at, view.mapToGlobal(at));
     QApplication::sendEvent(&view, &help);
-    EXPECT_EQ(QToolTip::text().toStdString(),
-              f.session->doc().caption()[3] + "\nTea\npot\nTea\u00fc[CR]");
+    EXPECT_EQ(QToolTip::text().toStdString(), "Caption: " + f.session->doc().caption()[3] +
+                                                  "\nLabel: Tea / pot\nKey text: Tea\\x81[CR]");
 
     QAction* show = f.frame.action(commandIds::showLabels);
     EXPECT_FALSE(show->isChecked());

@@ -7,6 +7,7 @@
 #include "support/TestFolder.h"
 
 #include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace vorn::test {
@@ -145,6 +146,40 @@ TEST(LayoutRenderer, ShowLabelsDrawsLabelsInPlaceOfCaptions) {
               countColour(captions, wideRect.adjusted(-4, -4, 4, 4), black) -
                   countColour(captions, wideRect.adjusted(-1, -1, 1, 1), black))
         << "an elided label stays on its cap";
+}
+
+// One label size for all caps of a zoom step: the longest label sets it, down to 8 pixels,
+// the smallest readable; larger at a larger zoom.
+TEST(LayoutRenderer, LabelsShareOneReadableSize) {
+    Screen screen(2013);
+    const KeyLayout& layout = screen.doc.layout();
+    QImage device(10, 10, QImage::Format_RGB32);
+    const auto pixelsAt = [&](double zoom) {
+        QPainter painter(&device);
+        painter.scale(zoom, zoom);
+        return screen.renderer.labelPixels(painter, screen.doc);
+    };
+    screen.doc.setLabel(layout.slotKey()[3], "Tea");
+    EXPECT_EQ(pixelsAt(1.0), 12);
+    EXPECT_EQ(pixelsAt(2.0), 24);
+    screen.doc.setLabel(layout.slotKey()[7], "Cappuccino grande extra hot");
+    const int shared = pixelsAt(1.0);
+    EXPECT_LT(shared, 12);
+    EXPECT_GE(shared, 8);
+    EXPECT_GT(pixelsAt(4.0), shared);
+    screen.doc.setLabel(layout.slotKey()[9], "Cappuccino grande extra hot with cream and sugar");
+    EXPECT_EQ(pixelsAt(1.0), 8);
+    EXPECT_EQ(pixelsAt(0.5), 8);
+}
+
+// The scan-code help line, 99 characters, stays inside the keyboard's frame.
+TEST(LayoutRenderer, HelpLineStaysInsideItsFrame) {
+    Screen screen(2013);
+    screen.state.keyIsAscii[screen.state.selectedKey] = false;
+    const QImage image = screen.render();
+    const QRect frameInside(731, 21, 8, 18); // right of the frame, beside the help line
+    EXPECT_EQ(countColour(image, frameInside, grey), frameInside.width() * frameInside.height());
+    EXPECT_EQ(countColour(image, QRect(726, 25, 3, 14), black), 0) << "no ink on the frame";
 }
 
 TEST(LayoutRenderer, SelectedEnterKeyIsFramedAsOneL) {
