@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the running editor through AT-SPI as a screen reader does; types with xdotool.
 # usage: x11-accessibility.py CAPTIONS_FILE (one caption a line, in slot order)
+import re
 import subprocess
 import sys
 import time
@@ -8,7 +9,17 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-captions = [line.rstrip("\n") for line in open(sys.argv[1], encoding="utf-8")]
+
+
+def unescaped(field):
+    """A caption as vornctl layout writes it ("\\\\", "\\xHH"), as the screen shows it."""
+    raw = re.sub(rb"\\(\\|x[0-9a-fA-F]{2})",
+                 lambda m: b"\\" if m.group(1) == b"\\" else bytes([int(m.group(1)[1:], 16)]),
+                 field)
+    return raw.decode("cp437")
+
+
+captions = [unescaped(line.rstrip(b"\n")) for line in open(sys.argv[1], "rb")]
 failures = []
 
 
@@ -68,7 +79,8 @@ if view is None:
 buttons = [view.getChildAtIndex(i) for i in range(view.childCount)]
 buttons = [b for b in buttons if b.getRole() == pyatspi.ROLE_PUSH_BUTTON]
 check(len(buttons) == len(captions), f"{len(buttons)} key cap buttons, {len(captions)} caps")
-check([b.name for b in buttons] == captions, "the buttons are named by the captions in order")
+names = [b.name for b in buttons]
+check(names == captions, f"the buttons are named by the captions in order: {[(a, b) for a, b in zip(names, captions) if a != b][:5]}")
 line = find(view, lambda n: n.getRole() in (pyatspi.ROLE_ENTRY, pyatspi.ROLE_TEXT))
 check(line is not None and line.name == "Key content", "the content line is an editable text")
 labels = [view.getChildAtIndex(i).name for i in range(view.childCount)
