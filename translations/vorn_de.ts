@@ -744,6 +744,21 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>vorn::KeyCapTexts</name>
+    <message>
+        <source>Label: %1</source>
+        <translation>Beschriftung: %1</translation>
+    </message>
+    <message>
+        <source>Key text: %1</source>
+        <translation>Tastentext: %1</translation>
+    </message>
+    <message>
+        <source>Caption: %1</source>
+        <translation>Tastenname: %1</translation>
+    </message>
+</context>
+<context>
     <name>vorn::KeyCodeTestView</name>
     <message>
         <source>Key Code Test Output:</source>
@@ -1229,6 +1244,21 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>vorn::KeyboardView</name>
+    <message>
+        <source>Key content</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>vorn::LayoutRenderer</name>
     <message>
         <source>Use Mouse or &lt;Shift&gt; + &lt;Arrow&gt; to Select Key. Use &lt;ESC&gt; then &lt;Func Key&gt; to Input Function Key Code.</source>
@@ -1391,6 +1421,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Redo: %1</source>
         <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation>&amp;Maßstab</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Draw the keyboard at %1 %</source>
+        <translation>Die Tastatur mit %1 % zeichnen</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Maßstab</translation>
     </message>
 </context>
 <context>

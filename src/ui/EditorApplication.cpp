@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace vorn {
 
@@ -147,13 +148,21 @@ int EditorApplication::run(const EditorOptions& options) {
         }
         return 0;
     }
-    frame.showInPlace(settings);
-    // The start's keyboard detection waits for the keyboard: the window shows first. Then the
-    // keyboard is watched live, so New and Load need not look for it again.
-    QTimer::singleShot(0, &frame, [&view, detect] {
+    // The start's keyboard detection waits for the keyboard: it begins once the window's first
+    // frame is on the screen. Then the keyboard is watched live, so New and Load need not look
+    // for it again.
+    bool watching = false;
+    const auto startWatching = [&view, &watching, detect] {
+        if (std::exchange(watching, true))
+            return;
         detect();
         view.watchKeyboard();
-    });
+    };
+    QObject::connect(&view, &KeyboardView::firstPainted, &frame, startWatching,
+                     Qt::QueuedConnection);
+    // A window that is not drawn (started minimized) finds its keyboard all the same.
+    QTimer::singleShot(std::chrono::seconds(2), &frame, startWatching);
+    frame.showInPlace(settings);
     return exec();
 }
 

@@ -239,6 +239,8 @@ void KeyboardView::paintEvent(QPaintEvent*) {
     painter.scale(factor, factor);
     renderer_.paint(painter, std::as_const(session_).doc(), session_.editing(), transferStatus(),
                     QRect(QPoint(0, 0), LayoutRenderer::screenSize));
+    if (!std::exchange(painted_, true))
+        emit firstPainted();
 }
 
 QRect KeyboardView::shown(const QRect& screenRect) const {

@@ -109,6 +109,8 @@ signals:
     void keyMenuRequested(QPoint globalPos);
     // A double click on a key cap selected it: the window asks for its label.
     void keyLabelRequested();
+    // The view's first frame is painted (once): what the first frame does not need starts then.
+    void firstPainted();
     // The zoom factor changed: a zoom command, or the window's size under Fit to Window.
     void zoomChanged();
     // The selection moved or the caret did: this part of the view is to be scrolled into view.
@@ -169,6 +171,7 @@ private:
     ViewZoom zoom_;
     bool verifyAfterWrite_ = false;
     std::optional<bool> keyboardPresent_;
+    bool painted_ = false;
     int followedSlot_ = -1; // the selection and caret followEditing last saw
     int followedCaret_ = -1;
     // Last: it stops before the transports it asks go.

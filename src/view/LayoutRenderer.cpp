@@ -93,8 +93,7 @@ struct LayoutRenderer::Context {
 
 LayoutRenderer::LayoutRenderer()
     : font_(loadFont())
-    , metrics_(font_)
-    , rawFont_(QRawFont::fromFont(font_)) {
+    , metrics_(font_) {
     baseline_ = metrics_.ascent() + std::max(0, (lineHeight - metrics_.height()) / 2);
 }
 
@@ -300,27 +299,36 @@ void LayoutRenderer::drawContentBox(Context& context, const TemplateDocument& do
     context.textColor = black;
     context.textBackground = white;
     const std::string line = contentLine(doc, state);
-    constexpr int left = contentTextLeft;
-    constexpr int top = contentTextTop;
-    painter.fillRect(left, top, cellWidth * int(line.size()), lineHeight, white);
-    // One glyph per 7-pixel cell, whatever the font's own advance.
+    painter.fillRect(contentTextLeft, contentTextTop, cellWidth * int(line.size()), lineHeight,
+                     white);
     QString glyphs;
     for (const char c : line)
         glyphs.append(QChar(oemGlyph(contentGlyphByte(static_cast<unsigned char>(c)))));
-    QList<quint32> indexes = rawFont_.glyphIndexesForString(glyphs);
-    QList<QPointF> positions;
-    for (qsizetype i = 0; i < indexes.size(); ++i)
-        positions.append(QPointF(left + cellWidth * i, top + baseline_));
-    QGlyphRun run;
-    run.setRawFont(rawFont_);
-    run.setGlyphIndexes(indexes);
-    run.setPositions(positions);
-    painter.setPen(black);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    if (!line.empty())
+        drawGlyphs(painter, glyphs);
 
     const int caretLeft = firstCellX + cellWidth * state.caretColumn;
     painter.setPen(thickPen);
     painter.drawLine(caretLeft, caretLineY, caretLeft + 5, caretLineY);
+}
+
+// One glyph per 7-pixel cell of the content line, whatever the font's own advance. The raw
+// font is made for the first text: the first frame of an empty key does without it.
+void LayoutRenderer::drawGlyphs(QPainter& painter, const QString& glyphs) const {
+    if (!rawFont_)
+        rawFont_ = QRawFont::fromFont(font_);
+    constexpr int left = contentTextLeft;
+    constexpr int top = contentTextTop;
+    QList<quint32> indexes = rawFont_->glyphIndexesForString(glyphs);
+    QList<QPointF> positions;
+    for (qsizetype i = 0; i < indexes.size(); ++i)
+        positions.append(QPointF(left + cellWidth * i, top + baseline_));
+    QGlyphRun run;
+    run.setRawFont(*rawFont_);
+    run.setGlyphIndexes(indexes);
+    run.setPositions(positions);
+    painter.setPen(black);
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void LayoutRenderer::drawKeyCaps(Context& context, const TemplateDocument& doc,

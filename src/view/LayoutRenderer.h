@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStaticText>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -84,6 +85,7 @@ private:
 
     void drawText(Context& context, int x, int y, const QString& text) const;
     void drawHelpLine(Context& context, const EditingState& state) const;
+    void drawGlyphs(QPainter& painter, const QString& glyphs) const;
     void drawLegendAndStatus(Context& context, const TemplateDocument& doc,
                              const EditingState& state) const;
     void drawContentBox(Context& context, const TemplateDocument& doc,
@@ -103,7 +105,7 @@ private:
 
     QFont font_;
     QFontMetrics metrics_;
-    QRawFont rawFont_;
+    mutable std::optional<QRawFont> rawFont_;
     int baseline_ = 12;
     // Texts laid out once: captions and labels repeat on every repaint.
     mutable QHash<QString, QStaticText> laidOut_;
