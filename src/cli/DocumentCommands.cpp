@@ -150,7 +150,8 @@ std::vector<Command> documentCommands() {
          withModel(runImport, "import")},
         {"models",
          "list the keyboard models",
-         "Usage: vornctl models [--json]\n"
+         "Usage: vornctl models\n"
+         "       vornctl models --json\n"
          "Prints one line per model: id, name, key count, card reader (yes or no), separated\n"
          "by TABs.\n",
          {},
@@ -160,7 +161,8 @@ std::vector<Command> documentCommands() {
          runModels},
         {"layout",
          "print a model's key caps",
-         "Usage: vornctl layout [--model ID] [--json]\n"
+         "Usage: vornctl layout [--model ID]\n"
+         "       vornctl layout [--model ID] --json\n"
          "Prints one line per key cap (slot 0 to key count - 1) with eleven TAB-separated\n"
          "fields: slot, key number, caption (escaped as in dump), x, y, width, height, and the\n"
          "slots the left, right, up and down arrow keys move to.\n",

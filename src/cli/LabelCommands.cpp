@@ -181,8 +181,8 @@ std::vector<Command> labelCommands() {
     return {
         {"labels",
          "print or change the key labels beside a template",
-         "Usage: vornctl labels FILE [--json]\n"
-         "       vornctl labels FILE [--set KEY=TEXT]... [--clear KEY]...\n"
+         "Usage: vornctl labels FILE [--set KEY=TEXT]... [--clear KEY]...\n"
+         "       vornctl labels FILE --json\n"
          "Prints the key labels kept beside the template FILE in FILE.labels, in that file's\n"
          "format: one line per labelled key, the key number, a TAB and the label, with a line\n"
          "break written \\n and a backslash \\\\. Without FILE.labels the template has no\n"

@@ -105,8 +105,9 @@ std::vector<Command> propsCommands() {
     return {
         {commandName,
          "print or change a template's keyboard and card reader settings",
-         "Usage: vornctl props FILE [--model ID] [--json]\n"
+         "Usage: vornctl props FILE [--model ID]\n"
          "       vornctl props FILE -o OUT [--model ID] --set NAME=VALUE [--set NAME=VALUE...]\n"
+         "       vornctl props FILE [--model ID] --json\n"
          "Without -o, prints the settings of the keyboard properties and card reader\n"
          "properties dialogs that apply to the model as NAME=VALUE lines. With -o, changes the\n"
          "settings named by --set as the dialogs' OK does, with their checks, and writes OUT,\n"

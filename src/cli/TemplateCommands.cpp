@@ -242,7 +242,8 @@ std::vector<Command> templateCommands() {
          withModel(runNew, "new")},
         {"check",
          "check a template file",
-         "Usage: vornctl check FILE [--model ID] [--json]\n"
+         "Usage: vornctl check FILE [--model ID]\n"
+         "       vornctl check FILE [--model ID] --json\n"
          "Loads the first 2048 bytes of FILE, prints the load-time warning if any, then checks\n"
          "the key texts of key numbers 0 to 175 decoded under the model. Stops at the first\n"
          "invalid key text and names it with a line 'key N'. Exit status 0 when both checks\n"
@@ -254,7 +255,8 @@ std::vector<Command> templateCommands() {
          withModel(runCheck, "check")},
         {"dump",
          "print the key texts of a template",
-         "Usage: vornctl dump FILE [--model ID] [--json]\n"
+         "Usage: vornctl dump FILE [--model ID]\n"
+         "       vornctl dump FILE [--model ID] --json\n"
          "Prints 176 lines, one per key number 0 to 175: the key number, a TAB, the key text.\n"
          "In the key text a backslash is written \\\\ and every byte below 0x20 or from 0x7F\n"
          "up is written \\xHH.\n",
@@ -279,7 +281,8 @@ std::vector<Command> templateCommands() {
          withModel(runBuild, "build")},
         {"diff",
          "show how two templates differ",
-         "Usage: vornctl diff A B [--model ID] [--json]\n"
+         "Usage: vornctl diff A B [--model ID]\n"
+         "       vornctl diff A B [--model ID] --json\n"
          "Loads both templates as check does and prints the keys whose texts differ, as dump\n"
          "lines prefixed '-' (A) and '+' (B), then the keyboard and card reader settings bytes\n"
          "that differ, one line each: offset, A's byte, B's byte (two hex digits), separated\n"
