@@ -87,38 +87,44 @@ std::string JsonValue::text() const {
 }
 
 void JsonValue::write(std::string& out, int depth) const {
-    if (std::holds_alternative<std::nullptr_t>(value_)) {
+    if (std::holds_alternative<std::nullptr_t>(value_))
         out += "null";
-    } else if (const bool* truth = std::get_if<bool>(&value_)) {
+    else if (const bool* truth = std::get_if<bool>(&value_))
         out += *truth ? "true" : "false";
-    } else if (const long long* number = std::get_if<long long>(&value_)) {
+    else if (const long long* number = std::get_if<long long>(&value_))
         out += std::to_string(*number);
-    } else if (const std::string* string = std::get_if<std::string>(&value_)) {
+    else if (const std::string* string = std::get_if<std::string>(&value_))
         writeString(out, *string);
-    } else if (const Array* array = std::get_if<Array>(&value_)) {
-        out += '[';
-        for (std::size_t i = 0; i < array->size(); ++i) {
-            out += i == 0 ? "" : ",";
-            newLine(out, depth + 1);
-            (*array)[i].write(out, depth + 1);
-        }
-        if (!array->empty())
-            newLine(out, depth);
-        out += ']';
-    } else {
-        const Members& members = std::get<Members>(value_);
-        out += '{';
-        for (std::size_t i = 0; i < members.size(); ++i) {
-            out += i == 0 ? "" : ",";
-            newLine(out, depth + 1);
-            writeString(out, members[i].first);
-            out += ": ";
-            members[i].second.write(out, depth + 1);
-        }
-        if (!members.empty())
-            newLine(out, depth);
-        out += '}';
+    else if (const Array* array = std::get_if<Array>(&value_))
+        writeArray(out, *array, depth);
+    else
+        writeMembers(out, std::get<Members>(value_), depth);
+}
+
+void JsonValue::writeArray(std::string& out, const Array& array, int depth) {
+    out += '[';
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        newLine(out, depth + 1);
+        array[i].write(out, depth + 1);
     }
+    if (!array.empty())
+        newLine(out, depth);
+    out += ']';
+}
+
+void JsonValue::writeMembers(std::string& out, const Members& members, int depth) {
+    out += '{';
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        newLine(out, depth + 1);
+        writeString(out, members[i].first);
+        out += ": ";
+        members[i].second.write(out, depth + 1);
+    }
+    if (!members.empty())
+        newLine(out, depth);
+    out += '}';
 }
 
 } // namespace vorn::cli

@@ -54,6 +54,8 @@ private:
         : value_(std::move(members)) {}
 
     void write(std::string& out, int depth) const;
+    static void writeArray(std::string& out, const Array& array, int depth);
+    static void writeMembers(std::string& out, const Members& members, int depth);
 
     std::variant<std::nullptr_t, bool, long long, std::string, Array, Members> value_ = nullptr;
 };
