@@ -35,7 +35,7 @@ options:
     type: str
   vornctl:
     description:
-      - The program to run, a path or a name looked up in E(PATH).
+      - The program to run, a path or a name looked up in C(PATH).
     type: str
     default: vornctl
   simulate:

@@ -17,12 +17,12 @@ description:
     keyboard and card reader settings, as C(vornctl diff) does). A keyboard that already holds
     the template is not written, so a run that changes nothing wears no keyboard's memory.
   - Writes only the keyboards that differ, several at the same time, each read back and
-    compared after the write unless O(verify) is false.
+    compared after the write unless C(verify) is false.
   - In check mode it only reads and reports what would change. With C(--diff) it shows the
     differing keys as C(vornctl dump) lines and the differing settings bytes as
     C(OFFSET<TAB>BYTE) lines, the keyboard's before and the template's after.
   - A keyboard that fails makes the task fail with that keyboard's message; the results of
-    the others are kept in RV(keyboards).
+    the others are kept in C(keyboards).
 author:
   - The Vorn developers (@vorn)
 requirements:
@@ -43,7 +43,7 @@ options:
   device:
     description:
       - The keyboard to keep on the template, a hidraw path as C(vornctl devices) lists it
-        (C(/dev/hidraw3)), or V(all) for every keyboard that answers over USB.
+        (C(/dev/hidraw3)), or C(all) for every keyboard that answers over USB.
       - Without it, the keyboard C(vornctl write) finds (USB first, then the keyboard driver).
     type: str
   verify:
@@ -61,7 +61,7 @@ options:
     default: false
   vornctl:
     description:
-      - The program to run, a path or a name looked up in E(PATH).
+      - The program to run, a path or a name looked up in C(PATH).
     type: str
     default: vornctl
   simulate:
@@ -78,13 +78,13 @@ options:
   no_wait:
     description:
       - For tests, simulated transfers without the real keyboard's pacing
-        (C(vornctl --no-wait)). Needs O(simulate).
+        (C(vornctl --no-wait)). Needs C(simulate).
     type: bool
     default: false
   fault:
     description:
       - For tests, faults of the simulated keyboards (C(vornctl --fault)), such as
-        C(no-ack:2:5), or C(2=no-ack:2:5) for the second keyboard only. Needs O(simulate).
+        C(no-ack:2:5), or C(2=no-ack:2:5) for the second keyboard only. Needs C(simulate).
     type: list
     elements: str
 notes:
@@ -136,7 +136,7 @@ keyboards:
       type: bool
       sample: true
     outcome:
-      description: V(ok), or V(failed) when its read or write failed.
+      description: C(ok), or C(failed) when its read or write failed.
       type: str
       sample: ok
     verified:
