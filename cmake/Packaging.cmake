@@ -73,6 +73,13 @@ set(VORN_ZSH_COMPLETION_DIR ${CMAKE_INSTALL_DATAROOTDIR}/zsh/vendor-completions 
 install(FILES completions/vornctl.bash DESTINATION ${VORN_BASH_COMPLETION_DIR} RENAME vornctl)
 install(FILES completions/_vornctl DESTINATION ${VORN_ZSH_COMPLETION_DIR})
 
+# The Ansible collection vorn.keyboards, where Debian's ansible-core looks for collections.
+set(VORN_ANSIBLE_COLLECTION_DIR
+  ${CMAKE_INSTALL_DATAROOTDIR}/ansible/collections/ansible_collections/vorn/keyboards CACHE STRING
+  "Folder of the Ansible collection vorn.keyboards, relative to the install prefix")
+install(DIRECTORY ansible/ DESTINATION ${VORN_ANSIBLE_COLLECTION_DIR}
+  PATTERN __pycache__ EXCLUDE PATTERN "*.tar.gz" EXCLUDE)
+
 # Manual pages and the changelog are installed compressed, as Debian wants them (gzip -9n keeps
 # the package reproducible).
 set(VORN_COMPRESSED_FILES)

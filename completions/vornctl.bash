@@ -8,20 +8,21 @@
 
 _vornctl_commands='new check dump build diff export import models layout labels legend props devices read write help version'
 
-# Every command also takes --help and --trace.
+# Every command also takes --help and --trace; --json is listed where a command takes it.
 _vornctl_options() {
     case $1 in
     new) echo '-o --model' ;;
-    check | dump | diff | layout) echo '--model' ;;
+    check | dump | diff | layout) echo '--model --json' ;;
+    models) echo '--json' ;;
     build) echo '-o --model --base --no-check' ;;
     export) echo '-o --model' ;;
     import) echo '-o --model --base --force' ;;
-    labels) echo '--set --clear' ;;
+    labels) echo '--set --clear --json' ;;
     legend) echo '-o --model --pitch --paper --key-texts' ;;
-    props) echo '-o --model --set' ;;
-    devices) echo '--device --simulate --no-lock-wait' ;;
-    read) echo '-o --device --simulate --simulate-port --fault --all --no-wait --no-lock-wait --quiet' ;;
-    write) echo '--model --device --simulate --simulate-port --fault --all --verify --no-wait --no-lock-wait --quiet --force' ;;
+    props) echo '-o --model --set --json' ;;
+    devices) echo '--device --simulate --no-lock-wait --json' ;;
+    read) echo '-o --device --simulate --simulate-port --fault --all --no-wait --no-lock-wait --quiet --json' ;;
+    write) echo '--model --device --simulate --simulate-port --fault --all --verify --no-wait --no-lock-wait --quiet --force --json' ;;
     esac
 }
 
@@ -51,13 +52,13 @@ _vornctl() {
     local vornctl=$1
     type -P "$vornctl" >/dev/null 2>&1 || vornctl=vornctl
 
-    # The command (the first word but --trace), then its file arguments and --model.
+    # The command (the first word but --trace and --json), then its file arguments and --model.
     local i word command='' model='' ended=''
     local -a positionals=()
     for ((i = 1; i < cword; i++)); do
         word=${words[i]}
         if [[ -z $command ]]; then
-            [[ $word == --trace ]] || command=$word
+            [[ $word == --trace || $word == --json ]] || command=$word
             continue
         fi
         if [[ -n $ended || $word != -?* ]]; then
@@ -74,7 +75,7 @@ _vornctl() {
 
     if [[ -z $command ]]; then
         if [[ $cur == -* ]]; then
-            COMPREPLY=($(compgen -W '--help --version --trace' -- "$cur"))
+            COMPREPLY=($(compgen -W '--help --version --trace --json' -- "$cur"))
         else
             COMPREPLY=($(compgen -W "$_vornctl_commands" -- "$cur"))
         fi

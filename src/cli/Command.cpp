@@ -102,6 +102,10 @@ bool saveImage(Io& io, const std::string& target, const TemplateImage& image) {
                        std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
+void printJson(Io& io, const JsonValue& document) {
+    io.out << document.text();
+}
+
 void reportInvalidKey(Io& io, int key) {
     io.messages.showMessage(translatedMessage(wrongKeyTextMessage));
     io.messages.showMessage("key " + std::to_string(key));

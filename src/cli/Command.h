@@ -2,6 +2,7 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "cli/JsonValue.h"
 #include "document/StreamMessages.h"
 #include "document/TemplateDocument.h"
 #include "image/TemplateImage.h"
@@ -75,6 +76,12 @@ bool readTemplateImage(Io& io, const std::string& path, TemplateImage& image,
 bool writeOutput(Io& io, const std::string& target, std::string_view bytes);
 // The image as writeOutput writes bytes.
 bool saveImage(Io& io, const std::string& target, const TemplateImage& image);
+
+// The commands that take --json, for the usage error of the others.
+inline constexpr std::string_view jsonCommandsNote =
+    "--json goes with models, layout, dump, check, diff, props, labels, devices, read and write";
+// Prints the document of --json on standard output.
+void printJson(Io& io, const JsonValue& document);
 
 // Prints the invalid key text message and the key number.
 void reportInvalidKey(Io& io, int key);

@@ -15,7 +15,7 @@ int runDevices(const CommandLine& line, Io& io) {
     KeyboardTransports transports;
     if (!connectKeyboards(transports, keyboardChoice(line), line, io))
         return exitUsage;
-    return listKeyboards(transports.usb(), io);
+    return listKeyboards(transports.usb(), io, line.has("--json"));
 }
 
 } // namespace
@@ -25,6 +25,7 @@ std::vector<Command> deviceCommands() {
         {"devices",
          "list the connected keyboards",
          "Usage: vornctl devices [--simulate MEMFILE]... [--no-lock-wait] [--device PATH]\n"
+         "                       [--json]\n"
          "Prints one line per HID interface with the keyboard's identity: its path, product\n"
          "string and manufacturer, separated by TABs. Says on standard error when a keyboard\n"
          "is present but may not be opened (see the udev rule in the README), then looks for\n"
@@ -37,7 +38,7 @@ std::vector<Command> deviceCommands() {
          "at sim:hidraw0, sim:hidraw1 and so on. A MEMFILE that another program is using\n"
          "is waited for; --no-lock-wait refuses it at once (exit status 2).\n",
          {"--device", "--simulate"},
-         {"--no-lock-wait"},
+         {"--no-lock-wait", "--json"},
          0,
          {},
          runDevices},

@@ -56,7 +56,18 @@ int runImport(const CommandLine& line, Io& io, int model) {
     return saveTemplate(io, doc, *line.value("-o"));
 }
 
-int runModels(const CommandLine&, Io& io) {
+int runModels(const CommandLine& line, Io& io) {
+    if (line.has("--json")) {
+        JsonValue models = JsonValue::array();
+        for (const KeyboardModel& m : keyboardModels())
+            models.add(JsonValue::object()
+                           .set("id", m.id)
+                           .set("name", m.name)
+                           .set("keys", m.keyCount)
+                           .set("cardReader", m.hasCardReader));
+        printJson(io, JsonValue::object().set("models", std::move(models)));
+        return exitSuccess;
+    }
     for (const KeyboardModel& m : keyboardModels()) {
         io.out << m.id << '\t' << m.name << '\t' << m.keyCount << '\t'
                << (m.hasCardReader ? "yes" : "no") << '\n';
@@ -64,9 +75,34 @@ int runModels(const CommandLine&, Io& io) {
     return exitSuccess;
 }
 
-int runLayout(const CommandLine&, Io& io, int model) {
+// One key cap of `layout` as a --json object: the fields of its text line, named.
+JsonValue keyCapJson(const KeyLayout& layout, const KeyCaptions& captions, int slot) {
+    const auto [x, y] = layout.slotPos()[slot];
+    const auto [w, h] = layout.slotSize()[slot];
+    return JsonValue::object()
+        .set("slot", slot)
+        .set("key", layout.slotKey()[slot])
+        .set("caption", escapeKeyText(captions[slot]))
+        .set("x", x)
+        .set("y", y)
+        .set("width", w)
+        .set("height", h)
+        .set("left", layout.neighbour(Direction::left, slot))
+        .set("right", layout.neighbour(Direction::right, slot))
+        .set("up", layout.neighbour(Direction::up, slot))
+        .set("down", layout.neighbour(Direction::down, slot));
+}
+
+int runLayout(const CommandLine& line, Io& io, int model) {
     const KeyLayout layout(model);
     const KeyCaptions captions = defaultCaptions(model);
+    if (line.has("--json")) {
+        JsonValue caps = JsonValue::array();
+        for (int slot = 0; slot < layout.keyCount(); ++slot)
+            caps.add(keyCapJson(layout, captions, slot));
+        printJson(io, JsonValue::object().set("model", model).set("keyCaps", std::move(caps)));
+        return exitSuccess;
+    }
     for (int slot = 0; slot < layout.keyCount(); ++slot) {
         const auto [x, y] = layout.slotPos()[slot];
         const auto [w, h] = layout.slotSize()[slot];
@@ -115,21 +151,23 @@ std::vector<Command> documentCommands() {
         {"models",
          "list the keyboard models",
          "Usage: vornctl models\n"
+         "       vornctl models --json\n"
          "Prints one line per model: id, name, key count, card reader (yes or no), separated\n"
          "by TABs.\n",
          {},
-         {},
+         {"--json"},
          0,
          {},
          runModels},
         {"layout",
          "print a model's key caps",
          "Usage: vornctl layout [--model ID]\n"
+         "       vornctl layout [--model ID] --json\n"
          "Prints one line per key cap (slot 0 to key count - 1) with eleven TAB-separated\n"
          "fields: slot, key number, caption (escaped as in dump), x, y, width, height, and the\n"
          "slots the left, right, up and down arrow keys move to.\n",
          {"--model"},
-         {},
+         {"--json"},
          0,
          {},
          withModel(runLayout, "layout")},

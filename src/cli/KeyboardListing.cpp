@@ -5,7 +5,9 @@
 #include "transfer/DetectionMessage.h"
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 namespace vorn::cli {
 
@@ -37,14 +39,15 @@ std::string utf8(const std::wstring& wide) {
     return out;
 }
 
-// Prints "keyboard<TAB>PATH<TAB>PRODUCT" for every interface that answers the package-0 probe.
-// The search just made settled the candidates it probed: those before the one found did not
-// answer, and that one did. The others are probed now.
-void listAnsweringKeyboards(UsbPort& port, const std::vector<KeyboardInterface>& interfaces,
-                            bool found, Io& io) {
+// The interfaces that answer the package-0 probe. The search just made settled the
+// candidates it probed: those before the one found did not answer, and that one did. The
+// others are probed now.
+std::vector<const KeyboardInterface*>
+answeringKeyboards(UsbPort& port, const std::vector<KeyboardInterface>& interfaces, bool found) {
     const std::span<const std::string> probed = port.candidatePaths();
     const std::string winner = found ? port.currentDevicePath() : std::string();
     const auto settled = std::find(probed.begin(), probed.end(), winner);
+    std::vector<const KeyboardInterface*> answering;
     for (const KeyboardInterface& i : interfaces) {
         if (i.accessDenied)
             continue;
@@ -54,13 +57,35 @@ void listAnsweringKeyboards(UsbPort& port, const std::vector<KeyboardInterface>&
             answers = port.probeDevice();
         }
         if (answers)
-            io.out << "keyboard\t" << i.info.path << '\t' << utf8(i.info.product) << '\n';
+            answering.push_back(&i);
     }
+    return answering;
+}
+
+// The listing as one --json document.
+JsonValue listingJson(const std::vector<KeyboardInterface>& interfaces,
+                      const std::optional<std::string>& found,
+                      const std::vector<const KeyboardInterface*>& answering) {
+    JsonValue all = JsonValue::array();
+    for (const KeyboardInterface& i : interfaces)
+        all.add(JsonValue::object()
+                    .set("path", i.info.path)
+                    .set("product", utf8(i.info.product))
+                    .set("manufacturer", utf8(i.info.manufacturer))
+                    .set("accessDenied", i.accessDenied));
+    JsonValue keyboards = JsonValue::array();
+    for (const KeyboardInterface* i : answering)
+        keyboards.add(
+            JsonValue::object().set("path", i->info.path).set("product", utf8(i->info.product)));
+    return JsonValue::object()
+        .set("interfaces", std::move(all))
+        .set("found", found ? JsonValue(*found) : JsonValue())
+        .set("keyboards", std::move(keyboards));
 }
 
 } // namespace
 
-int listKeyboards(UsbPort& port, Io& io) {
+int listKeyboards(UsbPort& port, Io& io, bool json) {
     const auto interfaces = port.listKeyboardInterfaces();
     if (!interfaces) {
         io.messages.showNamed("the HID interfaces cannot be listed");
@@ -70,16 +95,24 @@ int listKeyboards(UsbPort& port, Io& io) {
         if (i.accessDenied)
             io.messages.showMessage(i.info.path +
                                     ": a VQ series keyboard, but access to it was denied");
-        else
+        else if (!json)
             io.out << i.info.path << '\t' << utf8(i.info.product) << '\t'
                    << utf8(i.info.manufacturer) << '\n';
     }
     const bool found = port.findKeyboard();
-    if (found)
-        io.messages.showMessage("The keyboard answers at " + port.currentDevicePath() + ".");
-    else
+    std::optional<std::string> foundPath;
+    if (found) {
+        foundPath = port.currentDevicePath();
+        io.messages.showMessage("The keyboard answers at " + *foundPath + ".");
+    } else {
         io.messages.showMessage(detectionFailureMessage(!port.deniedPaths().empty()));
-    listAnsweringKeyboards(port, *interfaces, found, io);
+    }
+    const auto answering = answeringKeyboards(port, *interfaces, found);
+    if (json)
+        printJson(io, listingJson(*interfaces, foundPath, answering));
+    else
+        for (const KeyboardInterface* i : answering)
+            io.out << "keyboard\t" << i->info.path << '\t' << utf8(i->info.product) << '\n';
     return found ? exitSuccess : exitRefused;
 }
 

@@ -10,7 +10,8 @@ namespace vorn::cli {
 // the keyboard's identity; says which ones cannot be opened for lack of permission; then runs
 // the detection and says which interface answers. Then prints "keyboard<TAB>PATH<TAB>PRODUCT"
 // for every interface that answers the package-0 probe. Exit status 0 when the detection
-// found one, else 1.
-int listKeyboards(UsbPort& port, Io& io);
+// found one, else 1. With `json` standard output has one --json document instead: every
+// interface (those denied too), the one the detection found, and those that answer.
+int listKeyboards(UsbPort& port, Io& io, bool json = false);
 
 } // namespace vorn::cli

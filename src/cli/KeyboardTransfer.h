@@ -28,6 +28,8 @@ public:
     bool run(Direction direction, TemplateDocument& doc);
     // Whether the first detection found a keyboard at all.
     bool keyboardFound() const { return found_; }
+    // Where the keyboard was found: over USB, through the driver, or nowhere.
+    PortKind portKind() const { return session_.portKind(); }
 
     // After a completed write: the session reads the keyboard back and compares. True when it
     // holds the bytes sent; otherwise a message said why.

@@ -89,6 +89,15 @@ int changeLabels(const CommandLine& line, Io& io, const std::string& path) {
     return exitSuccess;
 }
 
+// The labelled keys in key order, each label as its text (a line break a real one).
+JsonValue labelsJson(const KeyCapLabels& labels) {
+    JsonValue list = JsonValue::array();
+    for (int key = 0; key < keyNumberCount; ++key)
+        if (!labels[key].empty())
+            list.add(JsonValue::object().set("key", key).set("label", labels[key]));
+    return JsonValue::object().set("labels", std::move(list));
+}
+
 int runLabels(const CommandLine& line, Io& io) {
     const std::string& path = line.positionals[0];
     // Labels belong to a template: FILE must be one, of exactly 2048 bytes (the editor never
@@ -100,13 +109,20 @@ int runLabels(const CommandLine& line, Io& io) {
     if (longer)
         return fileError(io, path + ": the file holds more than the " +
                                  std::to_string(image.size()) + " bytes of a template file");
-    if (line.value("--set") || line.value("--clear"))
+    const bool changing = line.value("--set") || line.value("--clear");
+    if (changing && line.has("--json"))
+        return usageError(io, "labels",
+                          "a change of labels prints no data; --json lists the labels");
+    if (changing)
         return changeLabels(line, io, path);
     int status = exitSuccess;
     const auto labels = readLabels(io, path, false, status);
     if (!labels)
         return status;
-    io.out << formatLabels(*labels);
+    if (line.has("--json"))
+        printJson(io, labelsJson(*labels));
+    else
+        io.out << formatLabels(*labels);
     return exitSuccess;
 }
 
@@ -166,6 +182,7 @@ std::vector<Command> labelCommands() {
         {"labels",
          "print or change the key labels beside a template",
          "Usage: vornctl labels FILE [--set KEY=TEXT]... [--clear KEY]...\n"
+         "       vornctl labels FILE --json\n"
          "Prints the key labels kept beside the template FILE in FILE.labels, in that file's\n"
          "format: one line per labelled key, the key number, a TAB and the label, with a line\n"
          "break written \\n and a backslash \\\\. Without FILE.labels the template has no\n"
@@ -178,7 +195,7 @@ std::vector<Command> labelCommands() {
          "refused (exit status 1) while FILE.labels has lines that cannot be read, and runs\n"
          "under a lock on FILE.labels.lock, so that parallel changes all last.\n",
          {"--set", "--clear"},
-         {},
+         {"--json"},
          1,
          {},
          runLabels},

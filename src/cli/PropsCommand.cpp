@@ -70,6 +70,8 @@ int runProps(const CommandLine& line, Io& io, int model) {
     const auto target = line.value("-o");
     if (!target && !assignments->empty())
         return usageError(io, commandName, "--set needs -o OUT");
+    if (target && line.has("--json"))
+        return usageError(io, commandName, "props -o prints no data; --json lists the settings");
 
     // Loaded as the editor loads a template, with its messages.
     SettingsStore store;
@@ -78,6 +80,13 @@ int runProps(const CommandLine& line, Io& io, int model) {
         return exitUsage;
     TemplateImage image = doc.image();
     PropertySettings settings(image, modelGroup(keyboardModel(model).hasCardReader));
+    if (!target && line.has("--json")) {
+        JsonValue values = JsonValue::object();
+        for (const auto& [name, value] : settings.list())
+            values.set(name, value);
+        printJson(io, JsonValue::object().set("settings", std::move(values)));
+        return exitSuccess;
+    }
     if (!target) {
         for (const auto& [name, value] : settings.list())
             io.out << name << '=' << value << '\n';
@@ -98,6 +107,7 @@ std::vector<Command> propsCommands() {
          "print or change a template's keyboard and card reader settings",
          "Usage: vornctl props FILE [--model ID]\n"
          "       vornctl props FILE -o OUT [--model ID] --set NAME=VALUE [--set NAME=VALUE...]\n"
+         "       vornctl props FILE [--model ID] --json\n"
          "Without -o, prints the settings of the keyboard properties and card reader\n"
          "properties dialogs that apply to the model as NAME=VALUE lines. With -o, changes the\n"
          "settings named by --set as the dialogs' OK does, with their checks, and writes OUT,\n"
@@ -116,7 +126,7 @@ std::vector<Command> propsCommands() {
          "and '['; as in dump, a backslash is written \\\\ and other bytes below 0x20 or from\n"
          "0x7F up \\xHH.\n",
          {"-o", "--model", "--set"},
-         {},
+         {"--json"},
          1,
          {},
          withModel(runProps, commandName)},

@@ -40,16 +40,30 @@ int runNew(const CommandLine& line, Io& io, int model) {
     return saveTemplate(io, document.doc, *line.value("-o"));
 }
 
+std::string_view imageCheckName(ImageCheck check) {
+    switch (check) {
+    case ImageCheck::valid: return "valid";
+    case ImageCheck::corrupted: return "corrupted";
+    case ImageCheck::wrongKeyNumber: return "wrongKeyNumber";
+    }
+    return "valid";
+}
+
 int runCheck(const CommandLine& line, Io& io, int model) {
     CommandDocument document(io, model);
     TemplateDocument& doc = document.doc;
     if (!doc.openTemplateAlone(line.positionals[0]))
         return exitUsage;
-    bool valid = validateImage(doc.image()) == ImageCheck::valid;
-    if (const auto key = firstInvalidKeyText(doc.keyText())) {
+    const ImageCheck image = validateImage(doc.image());
+    const auto key = firstInvalidKeyText(doc.keyText());
+    if (key)
         reportInvalidKey(io, *key);
-        valid = false;
-    }
+    const bool valid = image == ImageCheck::valid && !key;
+    if (line.has("--json"))
+        printJson(io, JsonValue::object()
+                          .set("valid", valid)
+                          .set("image", imageCheckName(image))
+                          .set("invalidKey", key ? JsonValue(*key) : JsonValue()));
     return valid ? exitSuccess : exitRefused;
 }
 
@@ -57,8 +71,16 @@ int runDump(const CommandLine& line, Io& io, int model) {
     CommandDocument document(io, model);
     if (!document.doc.openTemplateAlone(line.positionals[0]))
         return exitUsage;
+    const KeyTexts& texts = document.doc.keyText();
+    if (line.has("--json")) {
+        JsonValue keys = JsonValue::array();
+        for (int key = 0; key < keyNumberCount; ++key)
+            keys.add(JsonValue::object().set("key", key).set("text", escapeKeyText(texts[key])));
+        printJson(io, JsonValue::object().set("keys", std::move(keys)));
+        return exitSuccess;
+    }
     for (int key = 0; key < keyNumberCount; ++key)
-        io.out << key << '\t' << escapeKeyText(document.doc.keyText()[key]) << '\n';
+        io.out << key << '\t' << escapeKeyText(texts[key]) << '\n';
     return exitSuccess;
 }
 
@@ -135,31 +157,59 @@ std::string hexByte(std::uint8_t byte) {
     return text.data();
 }
 
-// Prints the keys whose texts differ; true when there were any.
-bool printKeyDifferences(const KeyTexts& a, const KeyTexts& b, Io& io) {
-    bool differ = false;
-    for (int key = 0; key < keyNumberCount; ++key) {
-        if (a[key] == b[key])
-            continue;
-        io.out << '-' << key << '\t' << escapeKeyText(a[key]) << '\n';
-        io.out << '+' << key << '\t' << escapeKeyText(b[key]) << '\n';
-        differ = true;
-    }
-    return differ;
+// A key whose texts differ, escaped as in dump.
+struct KeyDifference {
+    int key;
+    std::string a;
+    std::string b;
+};
+
+// A settings byte that differs, as two lower-case hex digits.
+struct ByteDifference {
+    std::size_t offset;
+    std::string a;
+    std::string b;
+};
+
+std::vector<KeyDifference> keyDifferences(const KeyTexts& a, const KeyTexts& b) {
+    std::vector<KeyDifference> differences;
+    for (int key = 0; key < keyNumberCount; ++key)
+        if (a[key] != b[key])
+            differences.push_back({key, escapeKeyText(a[key]), escapeKeyText(b[key])});
+    return differences;
 }
 
-// Prints the settings bytes that differ; true when there were any.
-bool printSettingsDifferences(const TemplateImage& a, const TemplateImage& b, Io& io) {
-    bool differ = false;
-    for (const auto& [begin, end] : settingsRanges) {
-        for (std::size_t offset = begin; offset < end; ++offset) {
-            if (a[offset] == b[offset])
-                continue;
-            io.out << offset << '\t' << hexByte(a[offset]) << '\t' << hexByte(b[offset]) << '\n';
-            differ = true;
-        }
+std::vector<ByteDifference> settingsDifferences(const TemplateImage& a, const TemplateImage& b) {
+    std::vector<ByteDifference> differences;
+    for (const auto& [begin, end] : settingsRanges)
+        for (std::size_t offset = begin; offset < end; ++offset)
+            if (a[offset] != b[offset])
+                differences.push_back({offset, hexByte(a[offset]), hexByte(b[offset])});
+    return differences;
+}
+
+void printDifferences(const std::vector<KeyDifference>& keys,
+                      const std::vector<ByteDifference>& settings, Io& io) {
+    for (const KeyDifference& d : keys) {
+        io.out << '-' << d.key << '\t' << d.a << '\n';
+        io.out << '+' << d.key << '\t' << d.b << '\n';
     }
-    return differ;
+    for (const ByteDifference& d : settings)
+        io.out << d.offset << '\t' << d.a << '\t' << d.b << '\n';
+}
+
+JsonValue differencesJson(const std::vector<KeyDifference>& keys,
+                          const std::vector<ByteDifference>& settings) {
+    JsonValue keyList = JsonValue::array();
+    for (const KeyDifference& d : keys)
+        keyList.add(JsonValue::object().set("key", d.key).set("a", d.a).set("b", d.b));
+    JsonValue byteList = JsonValue::array();
+    for (const ByteDifference& d : settings)
+        byteList.add(JsonValue::object().set("offset", d.offset).set("a", d.a).set("b", d.b));
+    return JsonValue::object()
+        .set("same", keys.empty() && settings.empty())
+        .set("keys", std::move(keyList))
+        .set("settings", std::move(byteList));
 }
 
 int runDiff(const CommandLine& line, Io& io, int model) {
@@ -168,9 +218,13 @@ int runDiff(const CommandLine& line, Io& io, int model) {
     if (!a.doc.openTemplateAlone(line.positionals[0]) ||
         !b.doc.openTemplateAlone(line.positionals[1]))
         return exitUsage;
-    const bool keysDiffer = printKeyDifferences(a.doc.keyText(), b.doc.keyText(), io);
-    const bool settingsDiffer = printSettingsDifferences(a.doc.image(), b.doc.image(), io);
-    return keysDiffer || settingsDiffer ? exitRefused : exitSuccess;
+    const auto keys = keyDifferences(a.doc.keyText(), b.doc.keyText());
+    const auto settings = settingsDifferences(a.doc.image(), b.doc.image());
+    if (line.has("--json"))
+        printJson(io, differencesJson(keys, settings));
+    else
+        printDifferences(keys, settings, io);
+    return keys.empty() && settings.empty() ? exitSuccess : exitRefused;
 }
 
 } // namespace
@@ -189,23 +243,25 @@ std::vector<Command> templateCommands() {
         {"check",
          "check a template file",
          "Usage: vornctl check FILE [--model ID]\n"
+         "       vornctl check FILE [--model ID] --json\n"
          "Loads the first 2048 bytes of FILE, prints the load-time warning if any, then checks\n"
          "the key texts of key numbers 0 to 175 decoded under the model. Stops at the first\n"
          "invalid key text and names it with a line 'key N'. Exit status 0 when both checks\n"
          "pass, 1 otherwise.\n",
          {"--model"},
-         {},
+         {"--json"},
          1,
          {},
          withModel(runCheck, "check")},
         {"dump",
          "print the key texts of a template",
          "Usage: vornctl dump FILE [--model ID]\n"
+         "       vornctl dump FILE [--model ID] --json\n"
          "Prints 176 lines, one per key number 0 to 175: the key number, a TAB, the key text.\n"
          "In the key text a backslash is written \\\\ and every byte below 0x20 or from 0x7F\n"
          "up is written \\xHH.\n",
          {"--model"},
-         {},
+         {"--json"},
          1,
          {},
          withModel(runDump, "dump")},
@@ -226,13 +282,14 @@ std::vector<Command> templateCommands() {
         {"diff",
          "show how two templates differ",
          "Usage: vornctl diff A B [--model ID]\n"
+         "       vornctl diff A B [--model ID] --json\n"
          "Loads both templates as check does and prints the keys whose texts differ, as dump\n"
          "lines prefixed '-' (A) and '+' (B), then the keyboard and card reader settings bytes\n"
          "that differ, one line each: offset, A's byte, B's byte (two hex digits), separated\n"
          "by TABs. Exit status 0 when the templates are the same, 1 when they differ, 2 when a\n"
          "file cannot be read.\n",
          {"--model"},
-         {},
+         {"--json"},
          2,
          {},
          withModel(runDiff, "diff")},

@@ -8,6 +8,7 @@
 #include "cli/KeyboardTransfer.h"
 #include "cli/TransferConsole.h"
 #include "cli/Vornctl.h"
+#include "device/DeviceFileChannel.h"
 #include "document/Files.h"
 #include "document/SettingsStore.h"
 #include "document/StreamMessages.h"
@@ -134,28 +135,54 @@ std::string keyboardFileName(std::size_t k, const std::string& path) {
     return std::to_string(k) + "-" + (safe.empty() ? "keyboard" : safe) + ".tpl";
 }
 
-// One keyboard's line: "PATH<TAB>ok[ verified][<TAB>FILE]" or "PATH<TAB>failed<TAB>MESSAGE".
-// A completed read is saved as FILE in DIR first. The exit status the keyboard asks for.
-int reportOutcome(const KeyboardOutcome& outcome, std::size_t k, Direction direction,
-                  const CommandLine& line, Io& io) {
-    if (!outcome.ok) {
-        io.out << outcome.path << "\tfailed\t" << outcome.message << '\n';
+// How one keyboard's transfer ended, as --json reports it; `file` for a read that was saved.
+JsonValue outcomeJson(const KeyboardOutcome& outcome, std::string_view port,
+                      const std::string& file) {
+    JsonValue keyboard = JsonValue::object()
+                             .set("path", outcome.path)
+                             .set("port", port)
+                             .set("outcome", outcome.ok ? "ok" : "failed")
+                             .set("verified", outcome.verified)
+                             .set("message", outcome.message);
+    if (!file.empty())
+        keyboard.set("file", file);
+    return keyboard;
+}
+
+// A completed read of --all is saved as FILE in DIR first; a file that cannot be written
+// fails the keyboard with the reason. The exit status the keyboard asks for.
+int settleOutcome(KeyboardOutcome& outcome, std::size_t k, Direction direction,
+                  const CommandLine& line, Io& io, std::string& file) {
+    if (!outcome.ok)
         return exitRefused;
-    }
-    std::string file;
     if (direction == Direction::read) {
         file = (std::filesystem::path(*line.value("-o")) / keyboardFileName(k + 1, outcome.path))
                    .string();
         std::ostringstream why;
         Io quiet{io.in, why, why};
         if (!saveImage(quiet, file, outcome.image)) {
-            io.out << outcome.path << "\tfailed\t" << joinedLines(why.str()) << '\n';
+            outcome.ok = false;
+            outcome.message = joinedLines(why.str());
+            file.clear();
             return exitUsage;
         }
     }
+    return exitSuccess;
+}
+
+// One keyboard's line: "PATH<TAB>ok[ verified][<TAB>FILE]" or "PATH<TAB>failed<TAB>MESSAGE".
+void printOutcomeLine(const KeyboardOutcome& outcome, const std::string& file, Io& io) {
+    if (!outcome.ok) {
+        io.out << outcome.path << "\tfailed\t" << outcome.message << '\n';
+        return;
+    }
     io.out << outcome.path << "\tok" << (outcome.verified ? " verified" : "")
            << (file.empty() ? "" : "\t" + file) << '\n';
-    return exitSuccess;
+}
+
+// The --json document of a transfer: the keyboards and the message that belongs to none.
+JsonValue transferJson(JsonValue keyboards, const std::string& message) {
+    return JsonValue::object().set("keyboards", std::move(keyboards)).set("message", message);
 }
 
 // Transfers to every keyboard that answers at once and lists how each ended; the exit status
@@ -168,50 +195,135 @@ int transferAll(Direction direction, const CommandLine& line, Io& io,
     const AllKeyboardsRequest request{direction, line.has("--verify"), settings.pace,
                                       line.has("--trace"), settings.style};
     const KeyboardPaths paths = keyboardPaths(connection);
-    const std::vector<KeyboardOutcome> outcomes =
+    std::vector<KeyboardOutcome> outcomes =
         transferToAll(connection, paths.openable, doc, request, io);
+    const bool json = line.has("--json");
+    JsonValue keyboards = JsonValue::array();
     int status = exitSuccess;
     bool anyAnswered = false;
     for (std::size_t k = 0; k < outcomes.size(); ++k) {
         if (!outcomes[k].answered)
             continue; // not a keyboard that answers
         anyAnswered = true;
-        const int keyboardStatus = reportOutcome(outcomes[k], k, direction, line, io);
+        std::string file;
+        const int keyboardStatus = settleOutcome(outcomes[k], k, direction, line, io, file);
+        if (json)
+            keyboards.add(outcomeJson(outcomes[k], "usb", file));
+        else
+            printOutcomeLine(outcomes[k], file, io);
         if (keyboardStatus == exitUsage || status == exitSuccess)
             status = keyboardStatus;
     }
+    std::string message;
     if (!anyAnswered) {
-        io.messages.showMessage(detectionFailureMessage(paths.anyDenied));
-        return exitRefused;
+        message = detectionFailureMessage(paths.anyDenied);
+        io.messages.showMessage(message);
+        status = exitRefused;
     }
+    if (json)
+        printJson(io, transferJson(std::move(keyboards), joinedLines(message)));
     return status;
+}
+
+// Where a single transfer found its keyboard: the USB interface's path, or the driver's
+// device.
+std::string keyboardPath(KeyboardTransfer& transfer, const CommandLine& line) {
+    if (transfer.portKind() != driverPort)
+        return transfer.transports().usb().currentDevicePath();
+    return line.allValues("--simulate").empty() ? DeviceFileChannel::configuredPath()
+                                                : "sim:driver";
+}
+
+// The --json document of a single read or write: the keyboard, when one was found, with the
+// messages shown, else those messages on their own.
+JsonValue singleTransferJson(KeyboardTransfer& transfer, const CommandLine& line, bool ok,
+                             bool verified, const std::string& shown, const std::string& file) {
+    JsonValue keyboards = JsonValue::array();
+    if (!transfer.keyboardFound())
+        return transferJson(std::move(keyboards), joinedLines(shown));
+    KeyboardOutcome outcome;
+    outcome.path = keyboardPath(transfer, line);
+    outcome.ok = ok;
+    outcome.verified = verified;
+    outcome.message = joinedLines(shown);
+    keyboards.add(outcomeJson(outcome, transfer.portKind() == driverPort ? "driver" : "usb", file));
+    return transferJson(std::move(keyboards), "");
+}
+
+// The template's bytes to OUT, the reason of a failure shown and added to `shown`.
+bool saveRead(Io& io, const std::string& target, const TemplateImage& image,
+              std::ostringstream& shown) {
+    std::ostringstream why;
+    Io saving{io.in, io.out, why};
+    const bool saved = saveImage(saving, target, image);
+    io.err << why.str();
+    shown << why.str();
+    return saved;
+}
+
+// -o names standard output, which --json takes.
+bool outputIsStandardOutput(const std::string& target) {
+    return target == "-" || standardStreamOf(target) == STDOUT_FILENO;
 }
 
 int runRead(const CommandLine& line, Io& io) {
     TransferSettings settings;
     if (const auto status = readSettings(line, io, "read", settings))
         return *status;
+    const std::string target = *line.value("-o");
+    const bool json = line.has("--json");
     if (line.has("--all")) {
-        if (!outputDirectoryReady(*line.value("-o"), io))
+        if (!outputDirectoryReady(target, io))
             return exitUsage;
         SettingsStore store;
         const TemplateDocument doc(store, io.messages);
         return transferAll(Direction::read, line, io, settings, doc);
     }
-    if (!outputFolderWritable(*line.value("-o"), io))
+    if (json && outputIsStandardOutput(target))
+        return usageError(io, "read", "--json takes standard output: -o must name a file");
+    if (!outputFolderWritable(target, io))
         return exitUsage;
     SystemClock time;
     TickPacer pacer(time);
     TransferConsole console(io.err, settings.style, settings.pace ? &pacer : nullptr);
+    std::ostringstream shown;
+    if (json)
+        console.copyMessagesTo(shown);
     SettingsStore store;
     TemplateDocument doc(store, console);
     auto connection = std::make_unique<KeyboardTransports>();
     if (!connectKeyboards(*connection, settings.keyboards, line, io))
         return exitUsage;
     KeyboardTransfer transfer(std::move(connection), console);
+    int status = exitSuccess;
     if (!transfer.run(Direction::read, doc))
+        status = exitRefused;
+    else if (!saveRead(io, target, doc.image(), shown))
+        status = exitUsage;
+    if (json)
+        printJson(io, singleTransferJson(transfer, line, status == exitSuccess, false, shown.str(),
+                                         status == exitSuccess ? target : ""));
+    return status;
+}
+
+// The write of a single keyboard and, on request, its read-back check; the exit status.
+int writeOne(KeyboardTransfer& transfer, TemplateDocument& doc, const CommandLine& line, Io& io,
+             TransferConsole& console, bool& verified) {
+    if (!transfer.run(Direction::write, doc)) {
+        // The simulated keyboard refuses packages it cannot keep in MEMFILE: say why.
+        if (const std::string lost = transfer.transports().simulatorFileError(); !lost.empty()) {
+            console.showNamed(lost);
+            return exitUsage;
+        }
         return exitRefused;
-    return saveImage(io, *line.value("-o"), doc.image()) ? exitSuccess : exitUsage;
+    }
+    if (line.has("--verify")) {
+        if (!transfer.verify())
+            return exitRefused;
+        verified = true;
+        io.messages.showMessage("verified");
+    }
+    return exitSuccess;
 }
 
 int runWrite(const CommandLine& line, Io& io, int model) {
@@ -236,27 +348,29 @@ int runWrite(const CommandLine& line, Io& io, int model) {
     }
     if (line.has("--all"))
         return transferAll(Direction::write, line, io, settings, doc);
+    std::ostringstream shown;
+    if (line.has("--json"))
+        console.copyMessagesTo(shown);
     auto connection = std::make_unique<KeyboardTransports>();
     if (!connectKeyboards(*connection, settings.keyboards, line, io))
         return exitUsage;
     KeyboardTransfer transfer(std::move(connection), console);
-    if (!transfer.run(Direction::write, doc)) {
-        // The simulated keyboard refuses packages it cannot keep in MEMFILE: say why.
-        if (const std::string lost = transfer.transports().simulatorFileError(); !lost.empty())
-            return fileError(io, lost);
-        return exitRefused;
-    }
-    if (line.has("--verify")) {
-        if (!transfer.verify())
-            return exitRefused;
-        io.messages.showMessage("verified");
-    }
-    return exitSuccess;
+    bool verified = false;
+    const int status = writeOne(transfer, doc, line, io, console, verified);
+    if (line.has("--json"))
+        printJson(io, singleTransferJson(transfer, line, status == exitSuccess, verified,
+                                         shown.str(), ""));
+    return status;
 }
 
 constexpr std::string_view keyboardHelp =
     "--device PATH       use only the HID interface at PATH (as 'vornctl devices' prints\n"
     "                    it): no search of others, no keyboard driver\n";
+
+constexpr std::string_view jsonHelp =
+    "--json              print one JSON document instead of the lines: \"keyboards\", one\n"
+    "                    object per keyboard (path, port, outcome ok or failed, verified,\n"
+    "                    message, and for a read the file), and \"message\" for none found\n";
 
 constexpr std::string_view simulationHelp =
     "--simulate MEMFILE  use a simulated keyboard whose memory is kept in MEMFILE (a missing\n"
@@ -290,6 +404,7 @@ std::string readHelp() {
            "       vornctl read --all -o DIR [--simulate MEMFILE]... [--no-wait] "
            "[--no-lock-wait]\n"
            "                   [--quiet] [--trace] [--fault FAULT]...\n"
+           "       vornctl read ... --json\n"
            "Looks for the keyboard (USB first, then the keyboard driver), reads its 2048 bytes\n"
            "in 64 packages, one per timer tick, and writes them to OUT atomically. Progress\n"
            "goes to standard error. When the read is aborted the message says why, nothing is\n"
@@ -298,7 +413,7 @@ std::string readHelp() {
            "DIR/N-PATH.tpl (N its place, PATH made safe for a file name); one line per keyboard\n"
            "on standard output: PATH<TAB>ok<TAB>FILE or PATH<TAB>failed<TAB>MESSAGE. Exit\n"
            "status 0 when all were read, 1 when one failed.\n\nOptions:\n" +
-           std::string(keyboardHelp) + std::string(simulationHelp);
+           std::string(keyboardHelp) + std::string(jsonHelp) + std::string(simulationHelp);
 }
 
 std::string writeHelp() {
@@ -306,6 +421,7 @@ std::string writeHelp() {
            "                    [--simulate MEMFILE]... [--simulate-port driver] [--no-wait]\n"
            "                    [--no-lock-wait] [--quiet] [--trace] [--force] "
            "[--fault FAULT]...\n"
+           "       vornctl write ... --json\n"
            "Loads FILE as the editor's Load does, checks all key texts as Save does, encodes\n"
            "them, looks for the keyboard (USB first, then the keyboard driver) and writes the\n"
            "2048 bytes in 64 packages, one per timer tick. Exit status 0 when all packages\n"
@@ -320,7 +436,7 @@ std::string writeHelp() {
            "                    what was written\n"
            "--force             write a template that fails the load-time check (corrupted,\n"
            "                    or the key number is wrong); without it that is refused\n" +
-           std::string(simulationHelp);
+           std::string(jsonHelp) + std::string(simulationHelp);
 }
 
 } // namespace
@@ -333,7 +449,7 @@ std::vector<Command> transferCommands() {
          "read a keyboard's template into a file",
          readText,
          {"-o", "--device", "--simulate", "--simulate-port", "--fault"},
-         {"--all", "--no-wait", "--no-lock-wait", "--quiet"},
+         {"--all", "--no-wait", "--no-lock-wait", "--quiet", "--json"},
          0,
          {"-o"},
          runRead},
@@ -341,7 +457,7 @@ std::vector<Command> transferCommands() {
          "write a template file into a keyboard",
          writeText,
          {"--model", "--device", "--simulate", "--simulate-port", "--fault"},
-         {"--all", "--verify", "--no-wait", "--no-lock-wait", "--quiet", "--force"},
+         {"--all", "--verify", "--no-wait", "--no-lock-wait", "--quiet", "--force", "--json"},
          1,
          {},
          withModel(runWrite, "write")},

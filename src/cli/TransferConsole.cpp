@@ -74,17 +74,23 @@ void TransferConsole::showMessage(std::string_view text) {
     endBarLine();
     ++messagesShown_;
     messages_.showMessage(text);
+    if (copy_)
+        copy_->showMessage(text);
 }
 
 void TransferConsole::showNamed(std::string_view text) {
     endBarLine();
     ++messagesShown_;
     messages_.showNamed(text);
+    if (copy_)
+        copy_->showNamed(text);
 }
 
 bool TransferConsole::askYesNo(std::string_view question) {
     endBarLine();
     ++messagesShown_;
+    if (copy_)
+        copy_->askYesNo(question);
     return messages_.askYesNo(question);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli/Command.h"
 #include "cli/TickPacer.h"
 #include "document/StreamMessages.h"
 #include "document/UserMessages.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace vorn::cli {
@@ -33,6 +35,9 @@ public:
     int nextTick();
     int messagesShown() const { return messagesShown_; }
     void setPercentListener(PercentListener listener) { percentListener_ = std::move(listener); }
+    // Every message shown from now on is also written to `copy`, as it is to the message
+    // stream (the one keyboard's message of --json).
+    void copyMessagesTo(std::ostream& copy) { copy_.emplace(messagesOn(copy)); }
     // "[#####     ] 50%" for `done` steps of `total`.
     static std::string barText(int done, int total, std::string_view text);
 
@@ -55,6 +60,7 @@ private:
 
     std::ostream& err_;
     StreamMessages messages_;
+    std::optional<StreamMessages> copy_;
     ProgressStyle style_;
     TickPacer* pacer_;
     int timer_ = 0;

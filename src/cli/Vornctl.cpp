@@ -38,6 +38,9 @@ void printHelp(std::ostream& out) {
            "  --help       explain the command\n"
            "  --trace      print every feature report exchanged with a keyboard on standard\n"
            "               error (may also stand before the command)\n"
+           "  --json       print the data as one JSON document instead of text: models, layout,\n"
+           "               dump, check, diff, props, labels, devices, read and write (may also\n"
+           "               stand before the command)\n"
            "\nExit status: 0 success, 1 refused or a check failed, 2 usage error or a file\n"
            "that cannot be read or written.\n"
            "Run 'vornctl COMMAND --help' for one command, 'vornctl --version' for the version\n"
@@ -64,8 +67,9 @@ int runVornctl(const std::vector<std::string>& args, std::istream& in, std::ostr
     // Global options before the command.
     auto first = args.begin();
     bool trace = false;
-    for (; first != args.end() && *first == "--trace"; ++first)
-        trace = true;
+    bool json = false;
+    for (; first != args.end() && (*first == "--trace" || *first == "--json"); ++first)
+        (*first == "--trace" ? trace : json) = true;
     if (first == args.end())
         return usageError(io, {}, "no command given");
     if (*first == "--help" || *first == "-h" || *first == "help") {
@@ -92,6 +96,12 @@ int runVornctl(const std::vector<std::string>& args, std::istream& in, std::ostr
         return usageError(io, command->name, error);
     if (trace)
         line->flags.insert("--trace");
+    if (json && !command->flagOptions.count("--json"))
+        return usageError(io, command->name,
+                          std::string(command->name) + " prints no data; " +
+                              std::string(jsonCommandsNote));
+    if (json)
+        line->flags.insert("--json");
     if (line->has("--help")) {
         out << command->help;
         return exitSuccess;
