@@ -88,14 +88,14 @@ void KeyboardViewAccessible::dropChildren() {
 }
 
 void KeyboardViewAccessible::followView() {
-    if (keyCount() != keyCountSeen_) {
+    if (keyCountSeen_ >= 0 && keyCount() != keyCountSeen_) {
         // Another model: other caps.
         dropChildren();
-        keyCountSeen_ = keyCount();
         slotSeen_ = -1;
         QAccessibleEvent reorder(this, QAccessible::ObjectReorder);
         QAccessible::updateAccessibility(&reorder);
     }
+    keyCountSeen_ = keyCount();
     const int slot = view()->session().editing().selectedSlot;
     QAccessibleInterface* key = child(slot);
     const QString name = key->text(QAccessible::Name);
