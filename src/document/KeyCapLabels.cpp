@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/KeyCapLabels.h"
 
+#include "base/Utf8.h"
 #include "document/Files.h"
 #include "document/TextFileFormat.h"
 #include "document/Translation.h"
@@ -12,42 +13,11 @@ namespace vorn {
 
 namespace {
 
-// The length in bytes of the UTF-8 sequence at `at`, 0 when it is not a valid one (overlong
-// forms, surrogates and code points past U+10FFFF included).
-std::size_t utf8Length(std::string_view text, std::size_t at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    if (lead < 0x80)
-        return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else
-        return 0;
-    if (at + length > text.size())
-        return 0;
-    if (byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
-            return 0;
-    return length;
-}
-
 // Characters, counted as code points.
 std::optional<std::string> lineProblem(std::string_view line) {
     int characters = 0;
     for (std::size_t at = 0; at < line.size(); ++characters) {
-        const std::size_t length = utf8Length(line, at);
+        const std::size_t length = utf8SequenceLength(line, at);
         if (length == 0)
             return translateText("vorn::KeyCapLabels", "the label is not valid UTF-8 text");
         const unsigned char c = static_cast<unsigned char>(line[at]);
