@@ -13,6 +13,7 @@
 #include "ui/ModelSwitchDialog.h"
 #include "ui/TextFileDialog.h"
 #include "ui/WindowPlacement.h"
+#include "view/LayoutRenderer.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -508,7 +509,7 @@ TEST(MainWindow, SmallDrawingIsCentred) {
 }
 
 // Whatever was repainted in part shows what a whole repaint draws: after a resize, a
-// selection change and typing, at scales with fractions of pixels.
+// selection change, typing and a click in the content line, at scales with fractions of pixels.
 TEST(MainWindow, RepaintsLeaveNoStalePixels) {
     FrameFixture f;
     ASSERT_TRUE(f.showWithFocus());
@@ -524,14 +525,23 @@ TEST(MainWindow, RepaintsLeaveNoStalePixels) {
         QTest::keyClicks(&view, "Tea");
         QTest::keyClick(&view, Qt::Key_Backspace);
         QCoreApplication::processEvents();
+        // A click in the content line repaints only the content box.
+        const QRect box = view.shown(LayoutRenderer::rectOf(viewGeometry::contentBox));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(box.left() + 4, box.center().y()));
+        QCoreApplication::processEvents();
+        // The window's own pixels, as painted in parts, then after a whole repaint.
         const QRect part = visiblePart(view);
         const QPoint inWindow = view.mapTo(&f.frame, part.topLeft());
-        const QImage painted = f.frame.screen()
-                                   ->grabWindow(f.frame.winId(), inWindow.x(), inWindow.y(),
-                                                part.width(), part.height())
-                                   .toImage()
-                                   .convertToFormat(QImage::Format_RGB32);
-        const QImage whole = view.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        const auto windowPixels = [&] {
+            return f.frame.screen()
+                ->grabWindow(f.frame.winId(), inWindow.x(), inWindow.y(), part.width(),
+                             part.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage painted = windowPixels();
+        view.repaint();
+        const QImage whole = windowPixels();
         ASSERT_EQ(painted.size(), whole.size()) << percent;
         int differing = 0;
         for (int y = 0; y < whole.height(); ++y)
