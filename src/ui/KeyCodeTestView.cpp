@@ -37,14 +37,21 @@ void drawTextAt(QPainter& painter, int x, int y, const QString& text) {
 
 KeyCodeTestView::KeyCodeTestView(QWidget* mainView)
     : QWidget(mainView)
-    , mainView_(mainView)
-    , edit_(new QPlainTextEdit(this)) {
+    , mainView_(mainView) {
     setObjectName(windowText);
     setWindowTitle(tr(windowText));
     setGeometry(windowRect);
     setFont(testFont());
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+// Made at the test's first use: the window's start does without it.
+QPlainTextEdit* KeyCodeTestView::transcriptBox() {
+    if (edit_)
+        return edit_;
+    edit_ = new QPlainTextEdit(this);
     edit_->setObjectName("KeyCodeOutEdit");
     edit_->setGeometry(transcriptRect.translated(clientOrigin));
     edit_->setReadOnly(true);
@@ -54,7 +61,8 @@ KeyCodeTestView::KeyCodeTestView(QWidget* mainView)
     edit_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     edit_->setFocusPolicy(Qt::ClickFocus);
     edit_->installEventFilter(this);
-    hide();
+    edit_->show();
+    return edit_;
 }
 
 void KeyCodeTestView::showTest() {
@@ -157,17 +165,18 @@ bool KeyCodeTestView::handleKeyEvent(QEvent* event) {
 void KeyCodeTestView::showTranscript() {
     const std::string& text = transcript_.text();
     const auto length = static_cast<qsizetype>(text.size());
-    QTextCursor cursor(edit_->document());
+    QPlainTextEdit* box = transcriptBox();
+    QTextCursor cursor(box->document());
     cursor.movePosition(QTextCursor::End);
-    if (length >= shownLength_ && shownLength_ == edit_->document()->characterCount() - 1) {
+    if (length >= shownLength_ && shownLength_ == box->document()->characterCount() - 1) {
         cursor.insertText(QString::fromLatin1(text.data() + shownLength_, length - shownLength_));
     } else {
-        edit_->setPlainText(QString::fromLatin1(text.data(), length));
+        box->setPlainText(QString::fromLatin1(text.data(), length));
     }
     shownLength_ = length;
-    edit_->moveCursor(QTextCursor::End);
-    edit_->ensureCursorVisible();
-    edit_->verticalScrollBar()->setValue(edit_->verticalScrollBar()->maximum());
+    box->moveCursor(QTextCursor::End);
+    box->ensureCursorVisible();
+    box->verticalScrollBar()->setValue(box->verticalScrollBar()->maximum());
 }
 
 } // namespace vorn

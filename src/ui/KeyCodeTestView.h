@@ -49,7 +49,7 @@ public:
     void keyUp(const KeyEvent& key);
 
     const KeyCodeTranscript& transcript() const { return transcript_; }
-    QPlainTextEdit* transcriptBox() const { return edit_; }
+    QPlainTextEdit* transcriptBox();
 
     // Whether a client point lies strictly inside the Quit box.
     static bool insideQuitBox(QPoint client);
@@ -68,7 +68,7 @@ private:
     void showTranscript();
 
     QWidget* mainView_;
-    QPlainTextEdit* edit_;
+    QPlainTextEdit* edit_ = nullptr;
     KeyCodeTranscript transcript_;
     bool outputActive_ = false;
     qsizetype shownLength_ = 0;
