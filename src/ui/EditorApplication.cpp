@@ -170,14 +170,15 @@ int EditorApplication::run(const EditorOptions& options) {
     const auto& thumbnail = options.thumbnail;
     if (thumbnail && !isSoundTemplate(thumbnail->in))
         return exitUsage;
-    const bool screenshot = options.screenshot.has_value() || thumbnail;
+    // A screenshot or a thumbnail: drawn into a PNG without a window.
+    const bool picture = options.screenshot.has_value() || thumbnail;
     StreamMessages consoleMessages(std::cerr, "vorn", StreamMessages::Form::eachLineNamed);
     MessageBoxMessages boxMessages;
-    UserMessages& messages = screenshot ? static_cast<UserMessages&>(consoleMessages) : boxMessages;
+    UserMessages& messages = picture ? static_cast<UserMessages&>(consoleMessages) : boxMessages;
     WindowDialogs dialogs;
-    // A screenshot reads the user's settings (model, zoom, labels shown) and changes nothing.
-    SettingsStore settings(screenshot ? SettingsStore::Access::readOnly
-                                      : SettingsStore::Access::readWrite);
+    // A picture reads the user's settings (model, zoom, labels shown) and changes nothing.
+    SettingsStore settings(picture ? SettingsStore::Access::readOnly
+                                   : SettingsStore::Access::readWrite);
     EditorSession session(settings, messages, dialogs);
     MainWindow frame(session, messages);
     boxMessages.setParent(&frame);
@@ -202,7 +203,7 @@ int EditorApplication::run(const EditorOptions& options) {
         }
         return 0;
     }
-    if (screenshot) {
+    if (picture) {
         if (!writePng(view.renderScreen(LayoutRenderer::screenSize, options.screenshotScale),
                       *options.screenshot)) {
             std::cerr << "vorn: the screenshot <" << *options.screenshot << "> can't be written\n";
