@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Desktop integration (desktop entry, icon, AppStream metainfo), manual pages, the package's
-# documents, and the Debian package built by `cpack -G DEB` from the build tree.
+# Desktop integration (desktop entry, icons, file type, thumbnailer, AppStream metainfo),
+# manual pages, the package's documents, and the Debian package built by `cpack -G DEB` from
+# the build tree.
 include(GNUInstallDirs)
 
 set(VORN_APP_ID org.vorn.Vorn)
@@ -21,8 +22,35 @@ set(VORN_PACKAGING_DIR ${PROJECT_BINARY_DIR}/packaging)
 set(VORN_DOC_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/vorn)
 
 install(FILES data/${VORN_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
-install(FILES data/icons/${VORN_APP_ID}.svg
-  DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/apps)
+# The file type of templates (application/x-vorn-template, *.tpl) and the thumbnailer entry
+# with which file managers draw a template's keyboard (vorn --thumbnail).
+install(FILES data/${VORN_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages
+  RENAME ${VORN_APP_ID}.xml)
+install(FILES data/${VORN_APP_ID}.thumbnailer DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/thumbnailers)
+
+# The application's icon and the file type's, scalable and as PNGs of the usual sizes, which
+# rsvg-convert (librsvg2-bin) renders from the SVGs.
+find_program(VORN_RSVG_CONVERT rsvg-convert REQUIRED)
+set(VORN_ICON_SIZES 16 32 48 64 128 256)
+set(VORN_ICONS apps/${VORN_APP_ID} mimetypes/application-x-vorn-template)
+set(VORN_ICON_FILES)
+foreach(icon IN LISTS VORN_ICONS)
+  get_filename_component(context ${icon} DIRECTORY)
+  get_filename_component(name ${icon} NAME)
+  set(svg ${PROJECT_SOURCE_DIR}/data/icons/${name}.svg)
+  install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/${context})
+  foreach(size IN LISTS VORN_ICON_SIZES)
+    set(png ${PROJECT_BINARY_DIR}/icons/${size}x${size}/${context}/${name}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}x${size}/${context}
+      COMMAND ${VORN_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
+      DEPENDS ${svg} VERBATIM)
+    list(APPEND VORN_ICON_FILES ${png})
+    install(FILES ${png}
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/${context})
+  endforeach()
+endforeach()
+add_custom_target(vorn_icons ALL DEPENDS ${VORN_ICON_FILES})
 # The metainfo for the web address HOMEPAGE, written to OUTPUT. Software centres show the
 # README's screenshots, which AppStream takes by web address only: without a homepage the
 # metainfo names neither.
@@ -94,13 +122,16 @@ endfunction()
 vorn_gzip_configured(docs/man/vorn.1.in vorn.1)
 vorn_gzip_configured(docs/man/vornctl.1.in vornctl.1)
 vorn_gzip_configured(packaging/debian/changelog.in changelog.Debian)
+# The users' README: what Vorn is, how to start it, its files and the access to the keyboard
+# (the developers' README.md stays in the source tree).
+vorn_gzip_configured(docs/README.user.in README)
 add_custom_target(vorn_packaging_files ALL DEPENDS ${VORN_COMPRESSED_FILES})
 
 install(FILES ${VORN_PACKAGING_DIR}/vorn.1.gz ${VORN_PACKAGING_DIR}/vornctl.1.gz
   DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 configure_file(packaging/debian/copyright.in ${VORN_PACKAGING_DIR}/copyright @ONLY)
-install(FILES README.md ${VORN_PACKAGING_DIR}/copyright ${VORN_PACKAGING_DIR}/changelog.Debian.gz
-  DESTINATION ${VORN_DOC_DIR})
+install(FILES ${VORN_PACKAGING_DIR}/README.gz ${VORN_PACKAGING_DIR}/copyright
+  ${VORN_PACKAGING_DIR}/changelog.Debian.gz DESTINATION ${VORN_DOC_DIR})
 install(FILES packaging/debian/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
   RENAME vorn)
 
@@ -132,7 +163,8 @@ install(CODE "
   endif()")
 
 # The Debian package. The window needs Qt's SVG plugin (toolbar and application icons) and a
-# platform plugin, which the shared library dependencies do not name.
+# platform plugin, which the shared library dependencies do not name; both programs draw in the
+# DejaVu fonts; the maintainer scripts make the group vorn with adduser's addgroup.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME vorn)
 set(CPACK_PACKAGE_VENDOR "The Vorn developers")
@@ -148,7 +180,8 @@ back.
 
 The command-line tool vornctl does the same for scripts. A built-in keyboard
 simulator lets users try everything without hardware. The package brings the
-udev rule that gives the user at the seat access to the keyboard.")
+udev rule that gives the user at the seat and the members of the group vorn
+access to the keyboard, the file type of templates and their thumbnails.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
@@ -159,7 +192,7 @@ if(VORN_HOMEPAGE)
   string(REGEX REPLACE "/+$" "" CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VORN_HOMEPAGE}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-qpa-plugins, fonts-dejavu-core, adduser")
 # Qt's own dialogs and buttons in the user's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA

@@ -6,6 +6,7 @@
 #include "document/KeyboardModels.h"
 
 #include <charconv>
+#include <string>
 
 namespace vorn {
 
@@ -25,6 +26,15 @@ std::optional<double> scaleOf(const std::string& text) {
     if (ec != std::errc() || ptr != end || !(scale >= 0.5 && scale <= 4))
         return std::nullopt;
     return scale;
+}
+
+std::optional<int> thumbnailSizeOf(const std::string& text) {
+    int size = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, size);
+    if (ec != std::errc() || ptr != end || size < 1 || size > EditorOptions::largestThumbnail)
+        return std::nullopt;
+    return size;
 }
 
 // The line's arguments in order, up to the first usage error.
@@ -82,6 +92,8 @@ private:
             port = value(argument);
         } else if (name == "--screenshot") {
             options_.screenshot = value(argument);
+        } else if (name == "--thumbnail") {
+            thumbnail(argument);
         } else if (name == "--scale") {
             if (const auto text = value(argument)) {
                 scale = scaleOf(*text);
@@ -91,6 +103,24 @@ private:
         } else {
             options_.error = "unknown option " + name;
         }
+    }
+
+    // IN as the option's value, then OUT and SIZE.
+    void thumbnail(ArgumentReader::Argument& argument) {
+        const std::optional<std::string> in = reader_.value(argument);
+        std::optional<ArgumentReader::Argument> out = reader_.next();
+        std::optional<ArgumentReader::Argument> size = reader_.next();
+        if (!in || !out || !out->positional || !size || !size->positional) {
+            options_.error = "--thumbnail needs IN, OUT and SIZE";
+            return;
+        }
+        const std::optional<int> pixels = thumbnailSizeOf(size->name);
+        if (!pixels) {
+            options_.error = "--thumbnail takes a SIZE from 1 to " +
+                             std::to_string(EditorOptions::largestThumbnail);
+            return;
+        }
+        options_.thumbnail = EditorOptions::Thumbnail{*in, out->name, *pixels};
     }
 
     ArgumentReader reader_;
@@ -111,6 +141,8 @@ EditorOptions EditorOptions::parse(const std::vector<std::string>& arguments,
             options.error = "--scale goes with --screenshot";
         options.screenshotScale = *line.scale;
     }
+    if (options.error.empty() && options.thumbnail && (options.file || options.screenshot))
+        options.error = "--thumbnail goes with no FILE and no --screenshot";
     if (options.error.empty() && line.port) {
         const std::optional<bool> driver = driverPortOption(*line.port);
         if (!driver)
@@ -125,6 +157,7 @@ EditorOptions EditorOptions::parse(const std::vector<std::string>& arguments,
 std::string EditorOptions::usage() {
     return "Usage: vorn [FILE] [--model ID] [--simulate MEMFILE] [--simulate-port driver]\n"
            "            [--screenshot PNG [--scale F]]\n"
+           "       vorn --thumbnail IN OUT SIZE\n"
            "The editor of programmable keyboard templates.\n"
            "\n"
            "FILE                   a template file (2048 bytes) to open at start\n"
@@ -135,6 +168,10 @@ std::string EditorOptions::usage() {
            "--simulate-port driver connect it behind the simulated keyboard driver\n"
            "--screenshot PNG       draw the view as it shows after start into PNG and exit\n"
            "--scale F              draw the screenshot at factor F (0.5 to 4; 1 by default)\n"
+           "--thumbnail IN OUT SIZE\n"
+           "                       draw the template IN as --screenshot does into the PNG\n"
+           "                       OUT, SIZE pixels on its longer side (1 to 4096), without\n"
+           "                       a display, and exit: the file managers' thumbnail\n"
            "--help                 show this help\n"
            "--version              show the version\n"
            "An option's value may also follow it after '=' (--model=2014); after '--' every\n"

@@ -7,6 +7,7 @@
 #include "document/StreamMessages.h"
 #include "editor/EditorOptions.h"
 #include "editor/EditorSession.h"
+#include "image/TemplateImage.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
@@ -14,6 +15,7 @@
 #include "ui/WindowDialogs.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
@@ -42,6 +44,49 @@ void quietMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
 
 std::vector<std::string> argumentsOf(int argc, char** argv) {
     return {argv + std::min(argc, 1), argv + argc};
+}
+
+// A thumbnail is drawn only of a whole, sound template: anything else is no template for the
+// file manager.
+bool isSoundTemplate(const std::string& path) {
+    TemplateImage image{};
+    const TemplateFileRead read = readTemplateFile(path, image);
+    if (read.error) {
+        std::cerr << "vorn: " << fileErrorMessage(path, read.error) << '\n';
+        return false;
+    }
+    if (!read.whole() || read.longer) {
+        std::cerr << "vorn: " << path << " is no template: it holds "
+                  << (read.longer
+                          ? "more than " + std::to_string(imageSize)
+                          : std::to_string(read.bytes) + ", not " + std::to_string(imageSize))
+                  << " bytes\n";
+        return false;
+    }
+    if (const ImageCheck check = validateImage(image); check != ImageCheck::valid) {
+        const std::string_view message = imageCheckMessage(check);
+        std::cerr << "vorn: " << path << ": " << message.substr(0, message.find('\n')) << '\n';
+        return false;
+    }
+    return true;
+}
+
+// The screen scaled to `size` pixels on its longer side: drawn as vectors at that scale when
+// it is larger than the screen, smoothed down when smaller.
+QImage thumbnailOf(const KeyboardView& view, int size) {
+    const QSize screen = LayoutRenderer::screenSize;
+    const double scale = std::max(1.0, double(size) / std::max(screen.width(), screen.height()));
+    return view.renderScreen(screen, scale)
+        .scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+// Replaced as a whole: on a full disk the old picture stays and no fragment is left.
+bool writePng(const QImage& image, const std::string& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") &&
+           !writeFileAtomically(path, std::string_view(png.constData(), png.size()));
 }
 
 } // namespace
@@ -75,6 +120,18 @@ void EditorApplication::fallBackToOffscreen() {
     offscreenFallback = true;
 }
 
+void EditorApplication::drawThumbnailsOffscreen(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--")
+            return;
+        if (argument == "--thumbnail" || argument.starts_with("--thumbnail=")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
 std::vector<std::string> EditorApplication::argumentsFromEnd(int argc, char** argv) {
     const auto end = std::find(argv + std::min(argc, 1), argv + argc, std::string_view("--"));
     return {end, argv + argc};
@@ -100,7 +157,8 @@ std::optional<int> EditorApplication::answerWithoutWindow(const EditorOptions& o
         std::cout << "vorn " << VORN_VERSION << '\n' << licenceNotice;
         return 0;
     }
-    if (!options.screenshot && offscreenFallback && platformName() == "offscreen") {
+    if (!options.screenshot && !options.thumbnail && offscreenFallback &&
+        platformName() == "offscreen") {
         std::cerr << "vorn: no display to show the window on"
                      " (neither DISPLAY nor WAYLAND_DISPLAY is set)\n";
         return exitUsage;
@@ -109,15 +167,18 @@ std::optional<int> EditorApplication::answerWithoutWindow(const EditorOptions& o
 }
 
 int EditorApplication::run(const EditorOptions& options) {
-
-    const bool screenshot = options.screenshot.has_value();
+    const auto& thumbnail = options.thumbnail;
+    if (thumbnail && !isSoundTemplate(thumbnail->in))
+        return exitUsage;
+    // A screenshot or a thumbnail: drawn into a PNG without a window.
+    const bool picture = options.screenshot.has_value() || thumbnail;
     StreamMessages consoleMessages(std::cerr, "vorn", StreamMessages::Form::eachLineNamed);
     MessageBoxMessages boxMessages;
-    UserMessages& messages = screenshot ? static_cast<UserMessages&>(consoleMessages) : boxMessages;
+    UserMessages& messages = picture ? static_cast<UserMessages&>(consoleMessages) : boxMessages;
     WindowDialogs dialogs;
-    // A screenshot reads the user's settings (model, zoom, labels shown) and changes nothing.
-    SettingsStore settings(screenshot ? SettingsStore::Access::readOnly
-                                      : SettingsStore::Access::readWrite);
+    // A picture reads the user's settings (model, zoom, labels shown) and changes nothing.
+    SettingsStore settings(picture ? SettingsStore::Access::readOnly
+                                   : SettingsStore::Access::readWrite);
     EditorSession session(settings, messages, dialogs);
     MainWindow frame(session, messages);
     boxMessages.setParent(&frame);
@@ -130,19 +191,21 @@ int EditorApplication::run(const EditorOptions& options) {
         return exitUsage;
     }
     const auto detect = [&view] { view.detectKeyboard(); };
-    if (screenshot)
+    // A thumbnail shows the template alone: no keyboard is looked for.
+    if (options.screenshot)
         session.setInitialUpdateHook(detect);
-    session.start(options.file, options.modelId);
+    session.start(thumbnail ? std::optional(thumbnail->in) : options.file, options.modelId);
 
-    if (screenshot) {
-        // Replaced as a whole: on a full disk the old picture stays and no fragment is left.
-        QByteArray png;
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        if (!view.renderScreen(LayoutRenderer::screenSize, options.screenshotScale)
-                 .save(&buffer, "PNG") ||
-            writeFileAtomically(*options.screenshot,
-                                std::string_view(png.constData(), png.size()))) {
+    if (thumbnail) {
+        if (!writePng(thumbnailOf(view, thumbnail->size), thumbnail->out)) {
+            std::cerr << "vorn: the thumbnail <" << thumbnail->out << "> can't be written\n";
+            return exitUsage;
+        }
+        return 0;
+    }
+    if (picture) {
+        if (!writePng(view.renderScreen(LayoutRenderer::screenSize, options.screenshotScale),
+                      *options.screenshot)) {
             std::cerr << "vorn: the screenshot <" << *options.screenshot << "> can't be written\n";
             return exitUsage;
         }

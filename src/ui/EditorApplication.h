@@ -24,6 +24,9 @@ public:
     // platform, so help, version, usage errors and screenshots need none; call before
     // construction.
     static void fallBackToOffscreen();
+    // A thumbnail (--thumbnail before any "--") is always drawn on Qt's offscreen platform,
+    // display or not; call before construction.
+    static void drawThumbnailsOffscreen(int argc, char** argv);
     // The arguments from the first "--" on, which Qt must not see.
     static std::vector<std::string> argumentsFromEnd(int argc, char** argv);
     // The command line: what Qt left of the arguments before "--", then `fromEnd`;

@@ -6,6 +6,7 @@ int main(int argc, char** argv) {
     // A closed standard stream is never mistaken for a file opened later (a screenshot's).
     vorn::holdClosedStandardStreams();
     vorn::EditorApplication::quietQtMessages();
+    vorn::EditorApplication::drawThumbnailsOffscreen(argc, argv);
     vorn::EditorApplication::fallBackToOffscreen();
     // Qt takes its standard options (-style, -platform, ...) out of the arguments before "--";
     // the rest of them and everything from "--" on are ours.

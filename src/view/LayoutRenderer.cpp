@@ -5,7 +5,7 @@
 #include "document/TemplateDocument.h"
 #include "document/Translation.h"
 #include "image/KeyTextChecks.h"
-#include "view/BundledFont.h"
+#include "view/DejaVuFonts.h"
 #include "view/LabelFit.h"
 #include "view/OemCharset.h"
 
@@ -33,7 +33,6 @@ const QPen whitePen(white, 1);
 const QPen blackPen(black, 1);
 const QPen thickPen(black, 2);
 
-constexpr auto fontFile = ":/fonts/DejaVuSansMono-Bold.ttf";
 constexpr int fontPixelSize = 12;
 
 // The glyph byte a content byte is drawn as: control bytes and the bytes the screen cannot
@@ -55,7 +54,7 @@ unsigned char contentGlyphByte(unsigned char byte) {
 }
 
 QFont loadFont() {
-    QFont font(bundledFontFamily(fontFile, "monospace"));
+    QFont font(DejaVuFonts::programFonts().family(DejaVuFonts::Face::monoBold, "monospace"));
     font.setPixelSize(fontPixelSize);
     font.setBold(true);
     font.setStyleHint(QFont::TypeWriter);
@@ -73,7 +72,7 @@ constexpr int blankWarningCharacters = 92;
 constexpr int readableLabelPixels = 8;
 
 QFont labelFont() {
-    QFont font(bundledFontFamily(":/fonts/DejaVuSans.ttf", "sans-serif"));
+    QFont font(DejaVuFonts::programFonts().family(DejaVuFonts::Face::sans, "sans-serif"));
     font.setStyleHint(QFont::SansSerif);
     return font;
 }

@@ -4,7 +4,7 @@
 #include "document/Files.h"
 #include "document/TemplateDocument.h"
 #include "image/KeyTextEscape.h"
-#include "view/BundledFont.h"
+#include "view/DejaVuFonts.h"
 #include "view/LabelFit.h"
 #include "view/OemCharset.h"
 
@@ -48,8 +48,9 @@ constexpr double markArm = 2.2;
 
 QFont sansFont() {
     // The bold face serves the page's heading.
-    bundledFontFamily(":/fonts/DejaVuSans-Bold.ttf", {});
-    QFont font(bundledFontFamily(":/fonts/DejaVuSans.ttf", "sans-serif"));
+    DejaVuFonts& fonts = DejaVuFonts::programFonts();
+    fonts.family(DejaVuFonts::Face::sansBold, {});
+    QFont font(fonts.family(DejaVuFonts::Face::sans, "sans-serif"));
     font.setStyleHint(QFont::SansSerif);
     // Outlines as designed: the metrics of a PDF's text match what was measured.
     font.setHintingPreference(QFont::PreferNoHinting);

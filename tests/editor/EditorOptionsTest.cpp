@@ -2,6 +2,9 @@
 #include "editor/EditorOptions.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vorn {
 namespace {
@@ -61,6 +64,38 @@ TEST(EditorOptions, ValuesWithEqualsAndTheEndOfOptions) {
     EXPECT_EQ(simulated.screenshotScale, 1.0);
     EXPECT_EQ(EditorOptions::parse({"--screenshot=v.png", "--scale=2.5"}, nullptr).screenshotScale,
               2.5);
+}
+
+// --thumbnail IN OUT SIZE: three values, a size in pixels, and no other picture or file.
+TEST(EditorOptions, Thumbnail) {
+    const EditorOptions options =
+        EditorOptions::parse({"--thumbnail", "shop.tpl", "thumb.png", "256"}, nullptr);
+    EXPECT_EQ(options.error, "");
+    ASSERT_TRUE(options.thumbnail);
+    EXPECT_EQ(options.thumbnail->in, "shop.tpl");
+    EXPECT_EQ(options.thumbnail->out, "thumb.png");
+    EXPECT_EQ(options.thumbnail->size, 256);
+    EXPECT_FALSE(options.file);
+    EXPECT_EQ(EditorOptions::parse({"--thumbnail=a.tpl", "b.png", "4096"}, nullptr).thumbnail->in,
+              "a.tpl");
+
+    const std::string sizeError = "--thumbnail takes a SIZE from 1 to 4096";
+    const std::string missing = "--thumbnail needs IN, OUT and SIZE";
+    const std::pair<std::vector<std::string>, std::string> errors[] = {
+        {{"--thumbnail", "a.tpl", "b.png"}, missing},
+        {{"--thumbnail", "a.tpl", "--model", "2014"}, missing},
+        {{"--thumbnail"}, missing},
+        {{"--thumbnail", "a.tpl", "b.png", "0"}, sizeError},
+        {{"--thumbnail", "a.tpl", "b.png", "4097"}, sizeError},
+        {{"--thumbnail", "a.tpl", "b.png", "12px"}, sizeError},
+        {{"--thumbnail", "a.tpl", "b.png", "-5"}, missing}, // an option, not a value
+        {{"c.tpl", "--thumbnail", "a.tpl", "b.png", "64"},
+         "--thumbnail goes with no FILE and no --screenshot"},
+        {{"--thumbnail", "a.tpl", "b.png", "64", "--screenshot", "c.png"},
+         "--thumbnail goes with no FILE and no --screenshot"},
+    };
+    for (const auto& [arguments, error] : errors)
+        EXPECT_EQ(EditorOptions::parse(arguments, nullptr).error, error) << arguments.back();
 }
 
 } // namespace

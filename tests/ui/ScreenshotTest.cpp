@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "image/TemplateImage.h"
 #include "support/TestFolder.h"
 
 #include <QFile>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string>
 
 namespace vorn::test {
 namespace {
@@ -162,6 +164,72 @@ TEST(Screenshot, NeedsNoDisplay) {
     EXPECT_EQ(window.exitCode, 2);
     EXPECT_EQ(window.err.toStdString(), "vorn: no display to show the window on"
                                         " (neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+}
+
+// A file manager's thumbnail: the template drawn as the screenshot draws it, scaled to SIZE on
+// the longer side; always offscreen, and no keyboard is looked for.
+TEST(Thumbnail, DrawsTheTemplatesKeyboardScaled) {
+    TestFolder folder;
+    const auto path = [&](const char* name) { return QString::fromStdString(folder.path(name)); };
+    const TemplateImage image = newTemplateImage(2016);
+    TestFolder::write(folder.path("till.tpl"), std::string(image.begin(), image.end()));
+    ASSERT_EQ(runVorn(folder, {"--screenshot", path("screen.png"), path("till.tpl")}).exitCode, 0);
+    const QImage screen(path("screen.png"));
+
+    struct SizeCase {
+        int size;
+        QSize image;
+    };
+    for (const SizeCase& c :
+         {SizeCase{750, {750, 420}}, SizeCase{128, {128, 71}}, SizeCase{1500, {1500, 840}}}) {
+        SCOPED_TRACE(c.size);
+        // A display that is not there is never tried.
+        const VornRun run = runVorn(
+            folder, {"--thumbnail", path("till.tpl"), path("thumb.png"), QString::number(c.size)},
+            ":9999");
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.err, "");
+        const QImage thumbnail(path("thumb.png"));
+        EXPECT_EQ(thumbnail.size(), c.image);
+        // The keys as the screenshot draws them (the port name at the top right is not looked
+        // for), smoothed down when smaller.
+        if (c.size == 750) {
+            EXPECT_EQ(thumbnail.copy(0, 20, 750, 280), screen.copy(0, 20, 750, 280));
+        } else if (c.size == 128) {
+            const QImage smaller =
+                screen.scaled(c.image, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_EQ(thumbnail.copy(0, 5, 128, 45), smaller.copy(0, 5, 128, 45));
+        }
+    }
+}
+
+TEST(Thumbnail, NoTemplateNoPicture) {
+    TestFolder folder;
+    const auto path = [&](const char* name) { return QString::fromStdString(folder.path(name)); };
+    TestFolder::write(folder.path("short.tpl"), std::string(100, 'x'));
+    TestFolder::write(folder.path("zeros.tpl"), std::string(2048, '\0'));
+    TestFolder::write(folder.path("long.tpl"), std::string(4096, '\0'));
+    const TemplateImage image = newTemplateImage(2013);
+    TestFolder::write(folder.path("good.tpl"), std::string(image.begin(), image.end()));
+    struct Case {
+        QString in, out;
+        QString error;
+    };
+    const Case cases[] = {
+        {path("missing.tpl"), path("a.png"), "missing.tpl: No such file or directory"},
+        {path("short.tpl"), path("a.png"),
+         "short.tpl is no template: it holds 100, not 2048 bytes"},
+        {path("long.tpl"), path("a.png"), "long.tpl is no template: it holds more than 2048 bytes"},
+        {path("zeros.tpl"), path("a.png"), "zeros.tpl: The template data file is corrupted !"},
+        {path("good.tpl"), path("no/such/folder.png"), "the thumbnail <"},
+    };
+    for (const Case& c : cases) {
+        const VornRun run = runVorn(folder, {"--thumbnail", c.in, c.out, "128"});
+        EXPECT_EQ(run.exitCode, 2) << c.in.toStdString();
+        EXPECT_TRUE(run.err.startsWith("vorn: ") && run.err.contains(c.error))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(c.out));
+    }
 }
 
 } // namespace
