@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/DejaVuFonts.h"
 
+#include "document/StreamMessages.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 #include <cerrno>
@@ -59,7 +61,9 @@ QString DejaVuFonts::family(Face face, const QString& fallback) {
 DejaVuFonts& DejaVuFonts::programFonts() {
     static DejaVuFonts fonts(QString::fromLatin1(debianFolder), Lookup::systemFirst,
                              [](const std::string& text) {
-                                 std::cerr << program_invocation_short_name << ": " << text << '\n';
+                                 StreamMessages(std::cerr, program_invocation_short_name,
+                                                StreamMessages::Form::eachLineNamed)
+                                     .showNamed(text);
                              });
     return fonts;
 }
