@@ -28,9 +28,7 @@ install(FILES data/${VORN_APP_ID}.mime.xml DESTINATION ${CMAKE_INSTALL_DATAROOTD
   RENAME ${VORN_APP_ID}.xml)
 install(FILES data/${VORN_APP_ID}.thumbnailer DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/thumbnailers)
 
-# The application's icon and the file type's, scalable and as PNGs of the usual sizes, which
-# rsvg-convert (librsvg2-bin) renders from the SVGs.
-find_program(VORN_RSVG_CONVERT rsvg-convert REQUIRED)
+# The application's icon and the file type's, scalable and as PNGs of the usual sizes.
 set(VORN_ICON_SIZES 16 32 48 64 128 256)
 set(VORN_ICONS apps/${VORN_APP_ID} mimetypes/application-x-vorn-template)
 set(VORN_ICON_FILES)
@@ -41,10 +39,7 @@ foreach(icon IN LISTS VORN_ICONS)
   install(FILES ${svg} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/scalable/${context})
   foreach(size IN LISTS VORN_ICON_SIZES)
     set(png ${PROJECT_BINARY_DIR}/icons/${size}x${size}/${context}/${name}.png)
-    add_custom_command(OUTPUT ${png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}x${size}/${context}
-      COMMAND ${VORN_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${svg}
-      DEPENDS ${svg} VERBATIM)
+    vorn_render_icon(${svg} ${size} ${png})
     list(APPEND VORN_ICON_FILES ${png})
     install(FILES ${png}
       DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor/${size}x${size}/${context})
