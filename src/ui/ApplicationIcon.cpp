@@ -5,11 +5,16 @@
 
 namespace vorn {
 
+// Made once: the application and its window both take it at start.
 QIcon applicationIcon() {
-    static constexpr std::array sizes{16, 32, 48, 64, 128};
-    QIcon icon;
-    for (const int size : sizes)
-        icon.addFile(QStringLiteral(":/icons/org.vorn.Vorn-%1.png").arg(size), QSize(size, size));
+    static const QIcon icon = [] {
+        static constexpr std::array sizes{16, 32, 48, 64};
+        QIcon made;
+        for (const int size : sizes)
+            made.addFile(QStringLiteral(":/icons/org.vorn.Vorn-%1.png").arg(size),
+                         QSize(size, size));
+        return made;
+    }();
     return icon;
 }
 
