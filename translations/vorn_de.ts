@@ -1335,6 +1335,45 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>vorn::LegendOptionsDialog</name>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Print &amp;key texts of keys without a label</source>
+        <translation>&amp;Tastentexte der Tasten ohne Beschriftung drucken</translation>
+    </message>
+    <message>
+        <source>Legend Sheet</source>
+        <translation>Beschriftungsbogen</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Millimetres between the left edges of two neighbouring keys</source>
+        <translation>Millimeter zwischen den linken Kanten zweier benachbarter Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch:</source>
+        <translation>&amp;Rasterabstand:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>Pa&amp;pier:</translation>
+    </message>
+</context>
+<context>
     <name>vorn::LegendPrinting</name>
     <message>
         <source>The PDF file: &lt;%1&gt; can&apos;t be written !! %2</source>
@@ -1355,6 +1394,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Legend sheet written to %1</source>
+        <translation>Beschriftungsbogen gespeichert unter %1</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,7 @@
 #include "ui/KeyWordTableDialog.h"
 #include "ui/KeyboardPropertiesDialog.h"
 #include "ui/KeyboardView.h"
+#include "ui/LegendOptionsDialog.h"
 #include "ui/LegendPrinting.h"
 #include "ui/WindowPlacement.h"
 
@@ -277,8 +278,15 @@ void MainWindow::connectCommands() {
     on(loadDefault, [this] { session_.loadDefault(); });
     on(importText, [this] { session_.importTextData(); });
     on(exportText, [this] { session_.exportTextData(); });
-    on(printLegends, [this] { LegendPrinting(session_, messages_).print(this); });
-    on(exportLegendsPdf, [this] { LegendPrinting(session_, messages_).exportWithDialog(this); });
+    // Both legend commands ask for the sheet's options first.
+    on(printLegends, [this] {
+        if (const auto options = LegendOptionsDialog::ask(session_.settings(), this))
+            LegendPrinting(session_, messages_).print(this, *options);
+    });
+    on(exportLegendsPdf, [this] {
+        if (const auto options = LegendOptionsDialog::ask(session_.settings(), this))
+            LegendPrinting(session_, messages_).exportWithDialog(this, *options);
+    });
     on(exitApp, [this] { close(); });
     for (const KeyboardModel& model : keyboardModels()) {
         const int id = model.id;

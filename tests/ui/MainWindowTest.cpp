@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include "MenuLines.h"
+#include "ModalAnswer.h"
 #include "editor/CommandTable.h"
 #include "editor/KeyWordListText.h"
 #include "support/EditorFixture.h"
@@ -9,6 +10,7 @@
 #include "ui/KeyLabelDialog.h"
 #include "ui/KeyWordTableDialog.h"
 #include "ui/KeyboardView.h"
+#include "ui/LegendOptionsDialog.h"
 #include "ui/LegendPrinting.h"
 #include "ui/ModelSwitchDialog.h"
 #include "ui/TextFileDialog.h"
@@ -766,25 +768,32 @@ TEST(LegendPrinting, ExportsThePdfAndPrintsThroughThePreview) {
     ASSERT_TRUE(f.session->saveAs());
     EXPECT_EQ(legends.suggestedPdfPath().toStdString(), f.folder.path("cafe.pdf"));
 
-    ASSERT_TRUE(legends.exportPdf(legends.suggestedPdfPath()));
+    ASSERT_TRUE(legends.exportPdf(legends.suggestedPdfPath(), LegendOptions{}));
     const QString text = pdfText(legends.suggestedPdfPath());
     EXPECT_TRUE(text.simplified().contains("Flat white")) << text.toStdString();
     EXPECT_TRUE(text.contains("cafe.tpl")) << text.toStdString();
 
-    EXPECT_FALSE(legends.exportPdf(QString::fromStdString(f.folder.path("none/x.pdf"))));
+    EXPECT_FALSE(
+        legends.exportPdf(QString::fromStdString(f.folder.path("none/x.pdf")), LegendOptions{}));
     ASSERT_EQ(f.messages.messages.size(), 1u);
     EXPECT_TRUE(f.messages.messages[0].starts_with("The PDF file: <" + f.folder.path("none/x.pdf") +
                                                    "> can't be written !! "));
 
+    // Print Legends asks for the sheet's options first, then shows the preview.
     bool previewed = false;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        previewed = preview->windowTitle() == "Print Legends";
-        preview->reject();
+    answerModal<LegendOptionsDialog>([&previewed](LegendOptionsDialog& options) {
+        answerModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog& preview) {
+            previewed = preview.windowTitle() == "Print Legends";
+            preview.reject();
+        });
+        options.accept();
     });
     f.frame.action(commandIds::printLegends)->trigger();
     EXPECT_TRUE(previewed);
+    // Cancel in the options prints nothing.
+    answerModal<LegendOptionsDialog>([](LegendOptionsDialog& options) { options.reject(); });
+    f.frame.action(commandIds::printLegends)->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/AsciiCodeDialog.h"
 #include "ui/DelayTimeDialog.h"
 #include "ui/KeyLabelDialog.h"
+#include "ui/LegendOptionsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ModelSwitchDialog.h"
 #include "ui/ScanCodeDialog.h"
@@ -129,8 +130,9 @@ TEST(UiTranslations, MnemonicsAreUniqueInBothLanguages) {
         KeyLabelDialog keyLabel("K1", "");
         ModelSwitchDialog select;
         AboutDialog about;
+        LegendOptionsDialog legends(LegendOptions{}, nullptr);
         for (const QDialog* dialog : std::initializer_list<const QDialog*>{
-                 &delay, &level, &asciiCode, &scanCode, &keyLabel, &select, &about})
+                 &delay, &level, &asciiCode, &scanCode, &keyLabel, &select, &about, &legends})
             expectDialogMnemonics(*dialog);
     }
     EXPECT_EQ(ModelSwitchDialog().findChild<QPushButton*>("yes")->text(), "&Yes");
