@@ -654,6 +654,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Export Le&amp;gends as PDF...</source>
         <translation>Beschriftungen als &amp;PDF exportieren...</translation>
     </message>
+    <message>
+        <source>Key &amp;Table</source>
+        <translation>&amp;Tastentabelle</translation>
+    </message>
+    <message>
+        <source>Show or hide the table of every key, with its search</source>
+        <translation>Die Tabelle aller Tasten mit ihrer Suche ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Key Table</source>
+        <translation>Tastentabelle</translation>
+    </message>
 </context>
 <context>
     <name>vorn::DelayTimeDialog</name>
@@ -786,6 +798,64 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>&amp;Label of the key %1, printed on its cap (up to %2 lines of %3 characters):</source>
         <translation>&amp;Beschriftung der Taste %1, auf ihre Kappe gedruckt (bis zu %2 Zeilen mit je %3 Zeichen):</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::KeyTableDock</name>
+    <message>
+        <source>Key Table</source>
+        <translation>Tastentabelle</translation>
+    </message>
+    <message>
+        <source>Search all columns</source>
+        <translation>Alle Spalten durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search the key table</source>
+        <translation>Die Tastentabelle durchsuchen</translation>
+    </message>
+    <message>
+        <source>Key table</source>
+        <translation>Tastentabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::KeyTableModel</name>
+    <message>
+        <source>Slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Tastenname</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Key text</source>
+        <translation>Tastentext</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Scan code</source>
+        <translation>Scancode</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@ constexpr std::array commands{
         VORN_TRANSLATE_NOOP("vorn::CommandTable",
                             "Save the key caps with their labels at true size as a PDF file"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Export Legends as PDF"), ""},
+    CommandInfo{keyTable, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Key &Table"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable",
+                                    "Show or hide the table of every key, with its search"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Key Table"), ""},
     CommandInfo{
         pasteKey, VORN_TRANSLATE_NOOP("vorn::CommandTable", "&Paste\tCtrl+V"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Insert the clipboard's text at the caret"),
@@ -188,7 +192,7 @@ constexpr std::array keyEditMenu{clearKey,       asciiMode,  scanMode,  capsCode
 constexpr std::array configurationMenu{readFromKb, writeIntoKb, configKb,
                                        configMr,   separator,   verifyAfterWrite};
 constexpr std::array testingMenu{keyboardOutput};
-constexpr std::array viewMenu{viewToolbar, viewStatusBar, separator,  zoomIn,    zoomOut,
+constexpr std::array viewMenu{viewToolbar, viewStatusBar, keyTable,   separator, zoomIn,    zoomOut,
                               actualSize,  fitToWindow,   zoomLevels, separator, showLabels};
 constexpr std::array helpMenu{about, keyWordList};
 

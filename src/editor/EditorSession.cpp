@@ -10,6 +10,7 @@
 #include "editor/EditorDialogs.h"
 #include "editor/PropertyCommands.h"
 #include "image/KeyTextChecks.h"
+#include "image/KeyTextEscape.h"
 
 #include <algorithm>
 #include <cctype>
@@ -263,6 +264,40 @@ Repaint EditorSession::mouseDown(int x, int y) {
     if (editing_.selectedKey != key)
         history_.endTypingRun();
     return repaint;
+}
+
+Repaint EditorSession::clickSlot(int slot) {
+    const auto [x, y] = doc_.layout().slotPos()[slot];
+    const auto [w, h] = doc_.layout().slotSize()[slot];
+    return mouseDown(x + w / 2, y + h / 2);
+}
+
+bool EditorSession::keyInAsciiMode(int key) const {
+    const auto at = static_cast<std::size_t>(key);
+    return key == editing_.selectedKey ? editing_.keyIsAscii[at] : isAsciiText(doc_.keyText()[at]);
+}
+
+bool EditorSession::replaceKeyText(int slot, std::u32string_view typed) {
+    if (slot < 0 || slot >= doc_.layout().keyCount())
+        return false;
+    if (slot != editing_.selectedSlot) {
+        clickSlot(slot);
+        if (editing_.selectedSlot != slot)
+            return false;
+    }
+    int leftOut = 0;
+    const std::string bytes = unicodeToOem(typed, leftOut);
+    std::string error;
+    std::optional<std::string> text = unescapeKeyText(bytes, error);
+    if (leftOut > 0)
+        text.reset();
+    bool replaced = false;
+    typing([&] {
+        replaced = selection_.replaceSelectedText(text);
+        return Repaint::view;
+    });
+    history_.endTypingRun();
+    return replaced;
 }
 
 EditRepaint EditorSession::runKeyEdit(KeyEditCommands& commands, int commandId) {

@@ -103,6 +103,8 @@ public:
     Repaint keyDown(const KeyEvent& key);
     Repaint keyUp(const KeyEvent& key);
     Repaint mouseDown(int x, int y);
+    // Selects the key cap in `slot` as a click on its middle does.
+    Repaint clickSlot(int slot);
 
     // A Key Edit command on the selected key, one undoable step named after it.
     EditRepaint runKeyEdit(KeyEditCommands& commands, int commandId);
@@ -142,6 +144,15 @@ public:
     // The selected key's label becomes `label`, trailing line breaks dropped: one step.
     bool setSelectedKeyLabel(std::string label);
     const std::string& selectedKeyLabel() const;
+
+    // Whether the key's text is in ASCII mode: the selected key's as the editing state says,
+    // any other's as its text shows.
+    bool keyInAsciiMode(int key) const;
+    // The key table's edit: the key in `slot` (selected first, as a click selects it) gets the
+    // text typed there, whole, in the readable form vornctl's dump writes ("\\", "\xHH";
+    // other characters as the keyboard's bytes), checked as typing checks it. One typing step
+    // of that key; false when refused (with the message typing gives).
+    bool replaceKeyText(int slot, std::u32string_view typed);
 
     // The selected key's text, for the clipboard.
     const std::string& selectedKeyText() const;

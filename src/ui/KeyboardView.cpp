@@ -328,9 +328,7 @@ void KeyboardView::focusInEvent(QFocusEvent* event) {
 void KeyboardView::selectKeyCap(int slot) {
     if (transferActive() || slot < 0 || slot >= session_.doc().layout().keyCount())
         return;
-    const auto [x, y] = session_.doc().layout().slotPos()[slot];
-    const auto [w, h] = session_.doc().layout().slotSize()[slot];
-    repaintAfter(session_.mouseDown(x + w / 2, y + h / 2));
+    repaintAfter(session_.clickSlot(slot));
     emit stateChanged();
 }
 

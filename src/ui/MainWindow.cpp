@@ -11,6 +11,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/CardReaderDialog.h"
+#include "ui/KeyTableDock.h"
 #include "ui/KeyWordTableDialog.h"
 #include "ui/KeyboardPropertiesDialog.h"
 #include "ui/KeyboardView.h"
@@ -115,6 +116,7 @@ MainWindow::MainWindow(EditorSession& session, UserMessages& messages, QWidget* 
     createMenus();
     createToolBar();
     createStatusBar();
+    createKeyTable();
     consumeShortcuts();
     connectCommands();
     qApp->installEventFilter(this);
@@ -148,6 +150,8 @@ void MainWindow::createActions() {
     actions_[fitToWindow]->setCheckable(true);
     actions_[verifyAfterWrite]->setCheckable(true);
     actions_[showLabels]->setCheckable(true);
+    actions_[commandIds::keyTable]->setCheckable(true);
+    actions_[commandIds::keyTable]->setChecked(true);
     actions_[viewToolbar]->setChecked(true);
     actions_[viewStatusBar]->setChecked(true);
 }
@@ -255,6 +259,34 @@ void MainWindow::createStatusBar() {
     showLockKeys();
 }
 
+void MainWindow::createKeyTable() {
+    keyTable_ = new KeyTableDock(
+        session_, [this](int slot, const QString& typed) { return editInKeyTable(slot, typed); },
+        this);
+    keyTable_->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::RightDockWidgetArea, keyTable_);
+    // Its width at the first start; a kept window place brings the user's back.
+    resizeDocks({keyTable_}, {keyTable_->naturalWidth()}, Qt::Horizontal);
+    connect(keyTable_, &KeyTableDock::slotChosen, this, [this](int slot) {
+        view_->selectKeyCap(slot);
+        keyTable_->follow(session_.editing().selectedSlot);
+    });
+    // Also while the window is destroyed: the dock and the action outlive the window's members.
+    QAction* shown = actions_.at(commandIds::keyTable);
+    connect(keyTable_, &QDockWidget::visibilityChanged, shown,
+            [dock = keyTable_, shown] { shown->setChecked(!dock->isHidden()); });
+}
+
+// An edit in the table is a step of the session, as typing is.
+bool MainWindow::editInKeyTable(int slot, const QString& typed) {
+    if (view_->transferActive())
+        return false;
+    const bool replaced = session_.replaceKeyText(slot, typed.toStdU32String());
+    view_->update();
+    followState();
+    return replaced;
+}
+
 // These keys do nothing here and never reach the view.
 void MainWindow::consumeShortcuts() {
     for (const std::string_view keys : consumedShortcuts()) {
@@ -343,6 +375,7 @@ void MainWindow::connectCommands() {
     on(verifyAfterWrite, [this](bool verify) { view_->setVerifyAfterWrite(verify); });
     on(viewToolbar, [this](bool shown) { toolBar_->setVisible(shown); });
     on(viewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
+    on(commandIds::keyTable, [this](bool shown) { keyTable_->setVisible(shown); });
     on(about, [this] { AboutDialog(this).exec(); });
     on(keyWordList, [this] { KeyWordTableDialog(this).exec(); });
 }
@@ -377,6 +410,8 @@ void MainWindow::followState() {
     followZoom();
     actions_[verifyAfterWrite]->setChecked(view_->verifyAfterWrite());
     actions_[showLabels]->setChecked(view_->showLabels());
+    keyTable_->setEditable(!active);
+    keyTable_->follow(session_.editing().selectedSlot);
     showEscapePending();
 }
 

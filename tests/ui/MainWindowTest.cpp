@@ -136,6 +136,7 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "&View",
         "  &Toolbar | Show or hide the toolbar | Toggle ToolBar",
         "  &Status Bar | Show or hide the status bar | Toggle StatusBar",
+        "  Key &Table | Show or hide the table of every key, with its search | Key Table",
         "  --",
         "  Zoom &In\tCtrl++ | Draw the keyboard larger | Zoom In",
         "  Zoom &Out\tCtrl+- | Draw the keyboard smaller | Zoom Out",
@@ -493,7 +494,7 @@ TEST(MainWindow, CtrlWheelZoomsAroundThePointer) {
 // A drawing smaller than the view sits in its middle.
 TEST(MainWindow, SmallDrawingIsCentred) {
     FrameFixture f;
-    f.frame.resize(1400, 900);
+    f.frame.resize(1900, 900); // the key table beside it takes its part
     f.frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
     KeyboardView& view = *f.frame.view();

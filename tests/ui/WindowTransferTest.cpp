@@ -35,6 +35,7 @@ struct WindowFixture : SessionFixture {
         frame.view()->setTickInterval(2ms);
         session->setInitialUpdateHook([this] { frame.view()->detectKeyboard(); });
         session->start(std::nullopt, std::nullopt);
+        frame.resize(1200, 700); // room for the drawing beside the key table
         frame.show();
     }
     // Runs the window until the transfer ends; the number of repaints of the view meanwhile.
