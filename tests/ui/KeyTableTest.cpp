@@ -219,3 +219,20 @@ TEST(KeyTable, TheViewMenuShowsAndHidesIt) {
 
 } // namespace
 } // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// From the drawn keyboard, which takes Tab as a key, Alt+S reaches the search field.
+TEST(KeyTable, AltSReachesTheSearchField) {
+    TableFixture f;
+    QApplication::setActiveWindow(&f.frame);
+    f.frame.view()->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f.frame));
+    QTest::keyClick(f.frame.view(), Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), f.dock.searchField());
+    EXPECT_EQ(f.session->doc().keyText()[f.key(0)], "Milk 0.50[CR]");
+}
+
+} // namespace
+} // namespace vorn::test
