@@ -666,6 +666,45 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Key Table</source>
         <translation>Tastentabelle</translation>
     </message>
+    <message>
+        <source>Compare With &amp;File...</source>
+        <translation>Mit Datei verglei&amp;chen...</translation>
+    </message>
+    <message>
+        <source>Show how a template file differs from this template</source>
+        <translation>Zeigen, worin sich eine Vorlagendatei von dieser Vorlage unterscheidet</translation>
+    </message>
+    <message>
+        <source>Compare With File</source>
+        <translation>Mit Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>End Co&amp;mparison</source>
+        <translation>&amp;Vergleich beenden</translation>
+    </message>
+    <message>
+        <source>Stop showing the differences (also Esc)</source>
+        <translation>Die Unterschiede nicht mehr zeigen (auch Esc)</translation>
+    </message>
+    <message>
+        <source>End Comparison</source>
+        <translation>Vergleich beenden</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::ComparisonPanel</name>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Settings bytes that differ</source>
+        <translation>Abweichende Einstellungsbytes</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 keys and %3 settings bytes differ (offset, this template, %1)</source>
+        <translation>Verglichen mit %1: %2 Tasten und %3 Einstellungsbytes weichen ab (Offset, diese Vorlage, %1)</translation>
+    </message>
 </context>
 <context>
     <name>vorn::DelayTimeDialog</name>
@@ -856,6 +895,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Scan code</source>
         <translation>Scancode</translation>
+    </message>
+    <message>
+        <source>Compared text</source>
+        <translation>Verglichener Text</translation>
     </message>
 </context>
 <context>
@@ -1402,6 +1445,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Please don&apos;t use mouse and/or keyboard!</source>
         <translation>Bitte Maus und Tastatur nicht benutzen!</translation>
+    </message>
+    <message>
+        <source>Orange Frame: text differs</source>
+        <translation>Oranger Rahmen: abweichend</translation>
     </message>
 </context>
 <context>

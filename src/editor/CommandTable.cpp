@@ -164,6 +164,14 @@ constexpr std::array commands{
         VORN_TRANSLATE_NOOP("vorn::CommandTable",
                             "Save the key caps with their labels at true size as a PDF file"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Export Legends as PDF"), ""},
+    CommandInfo{compareWithFile, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Compare With &File..."),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable",
+                                    "Show how a template file differs from this template"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Compare With File"), ""},
+    CommandInfo{
+        endComparison, VORN_TRANSLATE_NOOP("vorn::CommandTable", "End Co&mparison"),
+        VORN_TRANSLATE_NOOP("vorn::CommandTable", "Stop showing the differences (also Esc)"),
+        VORN_TRANSLATE_NOOP("vorn::CommandTable", "End Comparison"), ""},
     CommandInfo{keyTable, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Key &Table"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable",
                                     "Show or hide the table of every key, with its search"),
@@ -174,10 +182,11 @@ constexpr std::array commands{
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Paste"), ""},
 };
 
-constexpr std::array templateMenu{newTemplate,  loadTemplate,     saveTemplate,    saveTemplateAs,
-                                  separator,    loadDefault,      separator,       importText,
-                                  exportText,   separator,        recentTemplates, separator,
-                                  printLegends, exportLegendsPdf, separator,       exitApp};
+constexpr std::array templateMenu{newTemplate,      loadTemplate,  saveTemplate,    saveTemplateAs,
+                                  separator,        loadDefault,   separator,       importText,
+                                  exportText,       separator,     recentTemplates, separator,
+                                  compareWithFile,  endComparison, separator,       printLegends,
+                                  exportLegendsPdf, separator,     exitApp};
 // The models' commands in the order of the model catalog's menu column.
 const std::array<int, 7> keyboardMenu = [] {
     std::array<int, 7> ids{};

@@ -227,6 +227,8 @@ bool EditorSession::selectModel(int modelId) {
 // The emptied template is tied to no file, so Save never replaces the user's file with it;
 // the title becomes the document's.
 void EditorSession::switchModel(int modelId) {
+    // The compared template was read for the other model.
+    endComparison();
     doc_.switchModel(modelId);
     path_.clear();
     editing_.keyIsAscii.fill(true);
@@ -264,6 +266,48 @@ Repaint EditorSession::mouseDown(int x, int y) {
     if (editing_.selectedKey != key)
         history_.endTypingRun();
     return repaint;
+}
+
+bool EditorSession::compareWithFile() {
+    const auto chosen = dialogs_.chooseTemplateToLoad();
+    return chosen && compareWithFile(*chosen);
+}
+
+bool EditorSession::compareWithFile(const std::string& path) {
+    TemplateDocument other(settings_, messages_, DocumentPlaces::ofProcess(), doc_.modelId());
+    if (!other.openTemplateAlone(path))
+        return false;
+    compared_ = Compared{fileNameOf(path), other.keyText(), other.image()};
+    followComparison();
+    return true;
+}
+
+void EditorSession::endComparison() {
+    compared_.reset();
+    followComparison();
+}
+
+const std::string& EditorSession::comparedName() const {
+    static const std::string none;
+    return compared_ ? compared_->name : none;
+}
+
+const KeyTexts& EditorSession::comparedTexts() const {
+    return compared_ ? compared_->keyText : doc_.keyText();
+}
+
+TemplateDifferences EditorSession::differences() const {
+    if (!compared_)
+        return {};
+    return TemplateDifferences::between(doc_.keyText(), doc_.image(), compared_->keyText,
+                                        compared_->image);
+}
+
+void EditorSession::followComparison() {
+    editing_.comparing = compared_.has_value();
+    editing_.keyDiffers.fill(false);
+    for (const TemplateDifferences::Key& key : differences().keys)
+        editing_.keyDiffers[static_cast<std::size_t>(key.key)] = true;
 }
 
 Repaint EditorSession::clickSlot(int slot) {

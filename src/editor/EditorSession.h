@@ -9,6 +9,7 @@
 #include "editor/RecentTemplates.h"
 #include "editor/TypingEngine.h"
 #include "editor/UndoHistory.h"
+#include "image/TemplateDifferences.h"
 #include "image/TextMark.h"
 #include "transfer/TransferResult.h"
 
@@ -154,6 +155,22 @@ public:
     // of that key; false when refused (with the message typing gives).
     bool replaceKeyText(int slot, std::u32string_view typed);
 
+    // "Compare With File...": the template file chosen (read as vornctl diff reads it, under
+    // this model) is compared with the template, which stays as it is. False when none was
+    // chosen or it could not be read (after its message).
+    bool compareWithFile();
+    bool compareWithFile(const std::string& path);
+    // "End Comparison", and Esc while comparing.
+    void endComparison();
+    bool comparing() const { return compared_.has_value(); }
+    // The compared file's name and its key texts.
+    const std::string& comparedName() const;
+    const KeyTexts& comparedTexts() const;
+    // The template against the compared one, as it stands now; empty when not comparing.
+    TemplateDifferences differences() const;
+    // After every change: the editing state's marks of differing keys follow the template.
+    void followComparison();
+
     // The selected key's text, for the clipboard.
     const std::string& selectedKeyText() const;
     // Inserts at the caret as typing would, as far as the template has room: one step.
@@ -197,6 +214,12 @@ private:
     std::function<void()> initialUpdateHook_;
     std::function<void()> changedHook_;
     std::function<void()> documentUpdateHook_;
+    struct Compared {
+        std::string name;
+        KeyTexts keyText;
+        TemplateImage image;
+    };
+    std::optional<Compared> compared_;
 };
 
 } // namespace vorn

@@ -17,7 +17,7 @@ namespace vorn {
 namespace {
 
 // Widths in average characters: fixed, so that nothing is measured before the first frame.
-constexpr std::array<int, KeyTableModel::columns> columnChars{7, 10, 14, 9, 22, 7};
+constexpr std::array<int, KeyTableModel::columns> columnChars{7, 10, 14, 9, 22, 7, 22};
 
 } // namespace
 
@@ -51,6 +51,7 @@ KeyTableDock::KeyTableDock(const EditorSession& session, KeyTableModel::Edit edi
     for (int column = 0; column < KeyTableModel::columns; ++column)
         table_->setColumnWidth(column, columnChars[static_cast<std::size_t>(column)] * charWidth);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setColumnHidden(KeyTableModel::comparedColumn, true);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     setEditable(true);
 
@@ -75,11 +76,12 @@ KeyTableDock::KeyTableDock(const EditorSession& session, KeyTableModel::Edit edi
 }
 
 // Rows the search hides take no selection with them: the selected key stays.
-// Wide enough for every column but the last, stretched, one.
+// Wide enough for every column shown.
 int KeyTableDock::naturalWidth() const {
     int width = 0;
     for (int column = 0; column < KeyTableModel::columns; ++column)
-        width += table_->columnWidth(column);
+        if (!table_->isColumnHidden(column))
+            width += table_->columnWidth(column);
     return width + table_->verticalScrollBar()->sizeHint().width() + 16;
 }
 
@@ -92,13 +94,15 @@ void KeyTableDock::search(const QString& text) {
     table_->viewport()->update();
 }
 
-void KeyTableDock::follow(int selectedSlot) {
+void KeyTableDock::follow(int selectedSlot, bool comparing) {
     selectedSlot_ = selectedSlot;
+    comparing_ = comparing;
     if (!isVisible())
         return;
     following_ = true;
     model_->refresh();
     following_ = false;
+    table_->setColumnHidden(KeyTableModel::comparedColumn, !comparing_);
     showSlot(selectedSlot);
 }
 

@@ -26,8 +26,8 @@ public:
     KeyTableModel* model() const { return model_; }
 
     // The rows follow the session and the row of `selectedSlot` becomes the current one;
-    // nothing is read while the table is hidden.
-    void follow(int selectedSlot);
+    // nothing is read while the table is hidden. The compared texts show while comparing.
+    void follow(int selectedSlot, bool comparing = false);
     // The width that shows every column whole.
     int naturalWidth() const;
     // Key texts can be edited in the table (not during a transfer).
@@ -50,6 +50,7 @@ private:
     QLineEdit* search_;
     QTableView* table_;
     int selectedSlot_ = -1;
+    bool comparing_ = false;
     bool following_ = false; // the current row is set from the session, not by the user
 };
 

@@ -3,8 +3,10 @@
 
 #include "editor/EditorSession.h"
 #include "image/KeyTextEncoder.h"
+#include "image/KeyTextEscape.h"
 #include "view/KeyCapTexts.h"
 
+#include <QColor>
 #include <array>
 
 namespace vorn {
@@ -17,7 +19,10 @@ constexpr std::array<const char*, KeyTableModel::columns> headers{
     QT_TRANSLATE_NOOP("vorn::KeyTableModel", "Label"),
     QT_TRANSLATE_NOOP("vorn::KeyTableModel", "Mode"),
     QT_TRANSLATE_NOOP("vorn::KeyTableModel", "Key text"),
-    QT_TRANSLATE_NOOP("vorn::KeyTableModel", "Bytes")};
+    QT_TRANSLATE_NOOP("vorn::KeyTableModel", "Bytes"),
+    QT_TRANSLATE_NOOP("vorn::KeyTableModel", "Compared text")};
+
+const QColor differing(230, 110, 0);
 
 } // namespace
 
@@ -42,6 +47,10 @@ QVariant KeyTableModel::data(const QModelIndex& index, int role) const {
         return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return cell(index.row(), index.column());
+    const auto key = static_cast<std::size_t>(session_.doc().layout().slotKey()[index.row()]);
+    if (role == Qt::ForegroundRole && index.column() == comparedColumn &&
+        session_.editing().keyDiffers[key])
+        return differing;
     if (role == Qt::TextAlignmentRole &&
         (index.column() == slotColumn || index.column() == bytesColumn))
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
@@ -59,6 +68,10 @@ QVariant KeyTableModel::cell(int slot, int column) const {
     case modeColumn: return session_.keyInAsciiMode(key) ? tr("ASCII") : tr("Scan code");
     case keyTextColumn: return KeyCapTexts(doc, slot).keyText;
     case bytesColumn: return encodedLength(doc.keyText()[static_cast<std::size_t>(key)]);
+    case comparedColumn:
+        return session_.comparing() ? QString::fromStdString(escapeKeyText(
+                                          session_.comparedTexts()[static_cast<std::size_t>(key)]))
+                                    : QString();
     default: return {};
     }
 }

@@ -10,13 +10,22 @@ class EditorSession;
 
 // Every key cap of the model as a row of the key table: slot, caption, label, mode, key text
 // (as vornctl's dump writes it) and the bytes it takes in the template. Cells are read from
-// the session when a view asks for them; an edited key text goes to the session through
-// `edit`, which checks it as typing does.
+// the session when a view asks for them; while a comparison runs, the compared template's key
+// text too, in the comparison's colour where it differs; an edited key text goes to the session
+// through `edit`, which checks it as typing does.
 class KeyTableModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { slotColumn, captionColumn, labelColumn, modeColumn, keyTextColumn, bytesColumn };
-    static constexpr int columns = bytesColumn + 1;
+    enum Column {
+        slotColumn,
+        captionColumn,
+        labelColumn,
+        modeColumn,
+        keyTextColumn,
+        bytesColumn,
+        comparedColumn // the compared template's key text, while a comparison runs
+    };
+    static constexpr int columns = comparedColumn + 1;
     // Gives the key in `slot` the text typed in the table; false when it was refused.
     using Edit = std::function<bool(int slot, const QString& typed)>;
 

@@ -11,6 +11,7 @@
 #include "ui/AboutDialog.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/CardReaderDialog.h"
+#include "ui/ComparisonPanel.h"
 #include "ui/KeyTableDock.h"
 #include "ui/KeyWordTableDialog.h"
 #include "ui/KeyboardPropertiesDialog.h"
@@ -37,6 +38,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace vorn {
 
@@ -271,6 +273,8 @@ void MainWindow::createKeyTable() {
         view_->selectKeyCap(slot);
         keyTable_->follow(session_.editing().selectedSlot);
     });
+    comparison_ = new ComparisonPanel(session_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, comparison_);
     // Also while the window is destroyed: the dock and the action outlive the window's members.
     QAction* shown = actions_.at(commandIds::keyTable);
     connect(keyTable_, &QDockWidget::visibilityChanged, shown,
@@ -375,6 +379,17 @@ void MainWindow::connectCommands() {
     on(verifyAfterWrite, [this](bool verify) { view_->setVerifyAfterWrite(verify); });
     on(viewToolbar, [this](bool shown) { toolBar_->setVisible(shown); });
     on(viewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
+    on(compareWithFile, [this] {
+        if (!session_.compareWithFile())
+            return;
+        // Room for the compared texts beside the template's.
+        followState();
+        resizeDocks({keyTable_}, {keyTable_->naturalWidth()}, Qt::Horizontal);
+    });
+    on(endComparison, [this] {
+        session_.endComparison();
+        view_->update();
+    });
     on(commandIds::keyTable, [this](bool shown) { keyTable_->setVisible(shown); });
     on(about, [this] { AboutDialog(this).exec(); });
     on(keyWordList, [this] { KeyWordTableDialog(this).exec(); });
@@ -411,7 +426,13 @@ void MainWindow::followState() {
     actions_[verifyAfterWrite]->setChecked(view_->verifyAfterWrite());
     actions_[showLabels]->setChecked(view_->showLabels());
     keyTable_->setEditable(!active);
-    keyTable_->follow(session_.editing().selectedSlot);
+    session_.followComparison();
+    actions_[endComparison]->setEnabled(session_.comparing());
+    comparison_->follow();
+    keyTable_->follow(session_.editing().selectedSlot, session_.comparing());
+    // The frames of differing keys follow every change while comparing.
+    if (session_.comparing())
+        view_->update();
     showEscapePending();
 }
 
@@ -526,6 +547,15 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Esc ends a comparison (and only that) where no dialog is open.
+    if (event->type() == QEvent::KeyPress && session_.comparing() &&
+        watched == static_cast<QObject*>(windowHandle()) && !QApplication::activeModalWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            actions_[endComparison]->trigger();
+            return true;
+        }
+    }
     // Each key press reaches the window first, then the widgets: count it once.
     if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
         const auto* key = static_cast<QKeyEvent*>(event);

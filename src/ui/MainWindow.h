@@ -19,6 +19,7 @@ class QToolBar;
 namespace vorn {
 
 class KeyboardView;
+class ComparisonPanel;
 class KeyTableDock;
 class EditorSession;
 class SettingsStore;
@@ -33,6 +34,7 @@ public:
 
     KeyboardView* view() const { return view_; }
     KeyTableDock* keyTable() const { return keyTable_; }
+    ComparisonPanel* comparisonPanel() const { return comparison_; }
     QToolBar* toolBar() const { return toolBar_; }
     // The action of a command id; nullptr for none.
     QAction* action(int id) const;
@@ -81,6 +83,7 @@ private:
     KeyboardView* view_;
     QScrollArea* scroller_;
     KeyTableDock* keyTable_ = nullptr;
+    ComparisonPanel* comparison_ = nullptr;
     QLabel* zoomIndicator_ = nullptr;
     QActionGroup* zoomSteps_ = nullptr;
     QToolBar* toolBar_ = nullptr;

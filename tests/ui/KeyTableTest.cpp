@@ -71,7 +71,7 @@ TEST(KeyTable, ListsEveryKeyCapWithItsParts) {
     QStringList headers;
     for (int column = 0; column < KeyTableModel::columns; ++column)
         headers << f.table.model()->headerData(column, Qt::Horizontal).toString();
-    EXPECT_EQ(headers.join(','), "Slot,Caption,Label,Mode,Key text,Bytes");
+    EXPECT_EQ(headers.join(","), "Slot,Caption,Label,Mode,Key text,Bytes,Compared text");
     EXPECT_EQ(f.dock.windowTitle(), "Key Table");
 }
 

@@ -90,6 +90,10 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "  --",
         "  Recent &Templates |  | Recent Templates (disabled)",
         "  --",
+        "  Compare With &File... | Show how a template file differs from this template | Compare "
+        "With File",
+        "  End Co&mparison | Stop showing the differences (also Esc) | End Comparison (disabled)",
+        "  --",
         "  &Print Legends...\tCtrl+P | Print the key caps with their labels at true size | Print "
         "Legends",
         "  Export Le&gends as PDF... | Save the key caps with their labels at true size as a PDF "
