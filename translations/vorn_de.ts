@@ -690,6 +690,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>End Comparison</source>
         <translation>Vergleich beenden</translation>
     </message>
+    <message>
+        <source>&amp;Compare With Keyboard...</source>
+        <translation>Mit Tastatur &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Read the keyboard and show how it differs from this template</source>
+        <translation>Die Tastatur lesen und zeigen, worin sie sich von dieser Vorlage unterscheidet</translation>
+    </message>
+    <message>
+        <source>Compare With Keyboard</source>
+        <translation>Mit Tastatur vergleichen</translation>
+    </message>
 </context>
 <context>
     <name>vorn::ComparisonPanel</name>
@@ -1369,6 +1381,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>%1 %</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>der Tastatur</translation>
     </message>
 </context>
 <context>

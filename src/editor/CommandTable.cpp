@@ -168,6 +168,11 @@ constexpr std::array commands{
                 VORN_TRANSLATE_NOOP("vorn::CommandTable",
                                     "Show how a template file differs from this template"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Compare With File"), ""},
+    CommandInfo{compareWithKeyboard,
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "&Compare With Keyboard..."),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable",
+                                    "Read the keyboard and show how it differs from this template"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Compare With Keyboard"), ""},
     CommandInfo{
         endComparison, VORN_TRANSLATE_NOOP("vorn::CommandTable", "End Co&mparison"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Stop showing the differences (also Esc)"),
@@ -198,7 +203,7 @@ constexpr std::array keyEditMenu{clearKey,       asciiMode,  scanMode,  capsCode
                                  levelSeparator, shiftLevel, asciiCode, displayMode, scanCode,
                                  separator,      undo,       redo,      cutKey,      copyKey,
                                  pasteKey,       separator,  keyLabel};
-constexpr std::array configurationMenu{readFromKb, writeIntoKb, configKb,
+constexpr std::array configurationMenu{readFromKb, writeIntoKb, compareWithKeyboard, configKb,
                                        configMr,   separator,   verifyAfterWrite};
 constexpr std::array testingMenu{keyboardOutput};
 constexpr std::array viewMenu{viewToolbar, viewStatusBar, keyTable,   separator, zoomIn,    zoomOut,

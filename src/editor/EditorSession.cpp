@@ -282,6 +282,13 @@ bool EditorSession::compareWithFile(const std::string& path) {
     return true;
 }
 
+void EditorSession::compareWithImage(const TemplateImage& image, std::string name) {
+    TemplateDocument other(settings_, messages_, DocumentPlaces::ofProcess(), doc_.modelId());
+    other.takeImage(image);
+    compared_ = Compared{std::move(name), other.keyText(), other.image()};
+    followComparison();
+}
+
 void EditorSession::endComparison() {
     compared_.reset();
     followComparison();

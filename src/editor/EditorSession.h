@@ -160,6 +160,9 @@ public:
     // chosen or it could not be read (after its message).
     bool compareWithFile();
     bool compareWithFile(const std::string& path);
+    // "Compare With Keyboard...": the template read from the keyboard (`image`), decoded as a
+    // read is, is compared with the template, which stays as it is.
+    void compareWithImage(const TemplateImage& image, std::string name);
     // "End Comparison", and Esc while comparing.
     void endComparison();
     bool comparing() const { return compared_.has_value(); }

@@ -117,6 +117,16 @@ void KeyboardView::readFromKeyboard() {
     emit stateChanged();
 }
 
+void KeyboardView::compareWithKeyboard() {
+    if (!keyboard_ || keyboard_->active())
+        return;
+    findKeyboard();
+    keyboard_->startRead();
+    comparePending_ = transferActive();
+    update();
+    emit stateChanged();
+}
+
 void KeyboardView::writeIntoKeyboard() {
     if (!keyboard_ || keyboard_->active())
         return;
@@ -160,6 +170,11 @@ void KeyboardView::setVerifyAfterWrite(bool verify) {
 }
 
 void KeyboardView::transferEnded(const TransferResult& result) {
+    if (std::exchange(comparePending_, false)) {
+        if (result.end == TransferResult::End::read)
+            session_.compareWithImage(result.image, tr("the keyboard").toStdString());
+        return;
+    }
     session_.transferEnded(result);
     // Begun after the write's last step has returned.
     if (std::exchange(verifyPending_, false) && result.end == TransferResult::End::written)

@@ -349,6 +349,7 @@ void MainWindow::connectCommands() {
             view_->readFromKeyboard();
     });
     on(writeIntoKb, [this] { view_->writeIntoKeyboard(); });
+    on(compareWithKeyboard, [this] { view_->compareWithKeyboard(); });
     connect(view_, &KeyboardView::stateChanged, this, &MainWindow::followState);
     for (const int id : KeyEditCommands::allIds())
         on(id, [this, id] { view_->runEditCommand(id); });
@@ -411,6 +412,7 @@ void MainWindow::followState() {
         messages_.withdrawQuestion();
     actions_[readFromKb]->setEnabled(!active);
     actions_[writeIntoKb]->setEnabled(!active);
+    actions_[compareWithKeyboard]->setEnabled(!active);
     for (const auto& [id, action] : actions_) {
         if (changesTemplate(id))
             action->setEnabled(!active);

@@ -130,6 +130,8 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "&Configuration",
         "  &Read From KB | Read data from keyboard | Read data",
         "  &Write Into KB | Write data into keyboard | Write data",
+        "  &Compare With Keyboard... | Read the keyboard and show how it differs from this "
+        "template | Compare With Keyboard",
         "  Config &KB Properties | Config KB properties | Config KB",
         "  Config &MR properties | Config MR properties | Config MR",
         "  --",
