@@ -654,6 +654,69 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Export Le&amp;gends as PDF...</source>
         <translation>Beschriftungen als &amp;PDF exportieren...</translation>
     </message>
+    <message>
+        <source>Key &amp;Table</source>
+        <translation>&amp;Tastentabelle</translation>
+    </message>
+    <message>
+        <source>Show or hide the table of every key, with its search</source>
+        <translation>Die Tabelle aller Tasten mit ihrer Suche ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Key Table</source>
+        <translation>Tastentabelle</translation>
+    </message>
+    <message>
+        <source>Compare With &amp;File...</source>
+        <translation>Mit Datei verglei&amp;chen...</translation>
+    </message>
+    <message>
+        <source>Show how a template file differs from this template</source>
+        <translation>Zeigen, worin sich eine Vorlagendatei von dieser Vorlage unterscheidet</translation>
+    </message>
+    <message>
+        <source>Compare With File</source>
+        <translation>Mit Datei vergleichen</translation>
+    </message>
+    <message>
+        <source>End Co&amp;mparison</source>
+        <translation>&amp;Vergleich beenden</translation>
+    </message>
+    <message>
+        <source>Stop showing the differences (also Esc)</source>
+        <translation>Die Unterschiede nicht mehr zeigen (auch Esc)</translation>
+    </message>
+    <message>
+        <source>End Comparison</source>
+        <translation>Vergleich beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Compare With Keyboard...</source>
+        <translation>Mit Tastatur &amp;vergleichen...</translation>
+    </message>
+    <message>
+        <source>Read the keyboard and show how it differs from this template</source>
+        <translation>Die Tastatur lesen und zeigen, worin sie sich von dieser Vorlage unterscheidet</translation>
+    </message>
+    <message>
+        <source>Compare With Keyboard</source>
+        <translation>Mit Tastatur vergleichen</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::ComparisonPanel</name>
+    <message>
+        <source>Comparison</source>
+        <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>Settings bytes that differ</source>
+        <translation>Abweichende Einstellungsbytes</translation>
+    </message>
+    <message>
+        <source>Compared with %1: %2 keys and %3 settings bytes differ (offset, this template, %1)</source>
+        <translation>Verglichen mit %1: %2 Tasten und %3 Einstellungsbytes weichen ab (Offset, diese Vorlage, %1)</translation>
+    </message>
 </context>
 <context>
     <name>vorn::DelayTimeDialog</name>
@@ -786,6 +849,68 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>&amp;Label of the key %1, printed on its cap (up to %2 lines of %3 characters):</source>
         <translation>&amp;Beschriftung der Taste %1, auf ihre Kappe gedruckt (bis zu %2 Zeilen mit je %3 Zeichen):</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::KeyTableDock</name>
+    <message>
+        <source>Key Table</source>
+        <translation>Tastentabelle</translation>
+    </message>
+    <message>
+        <source>Search all columns</source>
+        <translation>Alle Spalten durchsuchen</translation>
+    </message>
+    <message>
+        <source>Search the key table</source>
+        <translation>Die Tastentabelle durchsuchen</translation>
+    </message>
+    <message>
+        <source>Key table</source>
+        <translation>Tastentabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Search:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::KeyTableModel</name>
+    <message>
+        <source>Slot</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Tastenname</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Beschriftung</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Key text</source>
+        <translation>Tastentext</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>ASCII</source>
+        <translation>ASCII</translation>
+    </message>
+    <message>
+        <source>Scan code</source>
+        <translation>Scancode</translation>
+    </message>
+    <message>
+        <source>Compared text</source>
+        <translation>Verglichener Text</translation>
     </message>
 </context>
 <context>
@@ -1257,6 +1382,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>the keyboard</source>
+        <translation>der Tastatur</translation>
+    </message>
 </context>
 <context>
     <name>vorn::LayoutRenderer</name>
@@ -1333,6 +1462,49 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <source>Please don&apos;t use mouse and/or keyboard!</source>
         <translation>Bitte Maus und Tastatur nicht benutzen!</translation>
     </message>
+    <message>
+        <source>Orange Frame: text differs</source>
+        <translation>Oranger Rahmen: abweichend</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::LegendOptionsDialog</name>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Legal</source>
+        <translation>Legal</translation>
+    </message>
+    <message>
+        <source>Print &amp;key texts of keys without a label</source>
+        <translation>&amp;Tastentexte der Tasten ohne Beschriftung drucken</translation>
+    </message>
+    <message>
+        <source>Legend Sheet</source>
+        <translation>Beschriftungsbogen</translation>
+    </message>
+    <message>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <source>Millimetres between the left edges of two neighbouring keys</source>
+        <translation>Millimeter zwischen den linken Kanten zweier benachbarter Tasten</translation>
+    </message>
+    <message>
+        <source>&amp;Pitch:</source>
+        <translation>&amp;Rasterabstand:</translation>
+    </message>
+    <message>
+        <source>P&amp;aper:</source>
+        <translation>Pa&amp;pier:</translation>
+    </message>
 </context>
 <context>
     <name>vorn::LegendPrinting</name>
@@ -1355,6 +1527,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>PDF files (*.pdf);;All files (*)</source>
         <translation>PDF-Dateien (*.pdf);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Legend sheet written to %1</source>
+        <translation>Beschriftungsbogen gespeichert unter %1</translation>
     </message>
 </context>
 <context>

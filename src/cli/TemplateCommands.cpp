@@ -8,6 +8,8 @@
 #include "document/TemplateDocument.h"
 #include "document/TextFileFormat.h"
 #include "image/KeyTextChecks.h"
+#include "image/KeyTextEscape.h"
+#include "image/TemplateDifferences.h"
 
 #include <array>
 #include <cerrno>
@@ -147,67 +149,31 @@ int runBuild(const CommandLine& line, Io& io, int model) {
     return saveTemplate(io, doc, *line.value("-o"));
 }
 
-// The keyboard and card reader settings: the bytes after the key area but the block index.
-constexpr std::array<std::pair<std::size_t, std::size_t>, 2> settingsRanges{
-    {{offsets::track1Prefix, offsets::blockIndex}, {offsets::interCharDelay, imageSize}}};
-
-std::string hexByte(std::uint8_t byte) {
-    std::array<char, 3> text{};
-    std::snprintf(text.data(), text.size(), "%02x", byte);
-    return text.data();
-}
-
-// A key whose texts differ, escaped as in dump.
-struct KeyDifference {
-    int key;
-    std::string a;
-    std::string b;
-};
-
-// A settings byte that differs, as two lower-case hex digits.
-struct ByteDifference {
-    std::size_t offset;
-    std::string a;
-    std::string b;
-};
-
-std::vector<KeyDifference> keyDifferences(const KeyTexts& a, const KeyTexts& b) {
-    std::vector<KeyDifference> differences;
-    for (int key = 0; key < keyNumberCount; ++key)
-        if (a[key] != b[key])
-            differences.push_back({key, escapeKeyText(a[key]), escapeKeyText(b[key])});
-    return differences;
-}
-
-std::vector<ByteDifference> settingsDifferences(const TemplateImage& a, const TemplateImage& b) {
-    std::vector<ByteDifference> differences;
-    for (const auto& [begin, end] : settingsRanges)
-        for (std::size_t offset = begin; offset < end; ++offset)
-            if (a[offset] != b[offset])
-                differences.push_back({offset, hexByte(a[offset]), hexByte(b[offset])});
-    return differences;
-}
-
-void printDifferences(const std::vector<KeyDifference>& keys,
-                      const std::vector<ByteDifference>& settings, Io& io) {
-    for (const KeyDifference& d : keys) {
-        io.out << '-' << d.key << '\t' << d.a << '\n';
-        io.out << '+' << d.key << '\t' << d.b << '\n';
+void printDifferences(const TemplateDifferences& differences, Io& io) {
+    for (const TemplateDifferences::Key& d : differences.keys) {
+        io.out << '-' << d.key << '\t' << escapeKeyText(d.a) << '\n';
+        io.out << '+' << d.key << '\t' << escapeKeyText(d.b) << '\n';
     }
-    for (const ByteDifference& d : settings)
-        io.out << d.offset << '\t' << d.a << '\t' << d.b << '\n';
+    for (const TemplateDifferences::Byte& d : differences.settings)
+        io.out << d.offset << '\t' << TemplateDifferences::hexByte(d.a) << '\t'
+               << TemplateDifferences::hexByte(d.b) << '\n';
 }
 
-JsonValue differencesJson(const std::vector<KeyDifference>& keys,
-                          const std::vector<ByteDifference>& settings) {
+JsonValue differencesJson(const TemplateDifferences& differences) {
     JsonValue keyList = JsonValue::array();
-    for (const KeyDifference& d : keys)
-        keyList.add(JsonValue::object().set("key", d.key).set("a", d.a).set("b", d.b));
+    for (const TemplateDifferences::Key& d : differences.keys)
+        keyList.add(JsonValue::object()
+                        .set("key", d.key)
+                        .set("a", escapeKeyText(d.a))
+                        .set("b", escapeKeyText(d.b)));
     JsonValue byteList = JsonValue::array();
-    for (const ByteDifference& d : settings)
-        byteList.add(JsonValue::object().set("offset", d.offset).set("a", d.a).set("b", d.b));
+    for (const TemplateDifferences::Byte& d : differences.settings)
+        byteList.add(JsonValue::object()
+                         .set("offset", d.offset)
+                         .set("a", TemplateDifferences::hexByte(d.a))
+                         .set("b", TemplateDifferences::hexByte(d.b)));
     return JsonValue::object()
-        .set("same", keys.empty() && settings.empty())
+        .set("same", differences.empty())
         .set("keys", std::move(keyList))
         .set("settings", std::move(byteList));
 }
@@ -218,13 +184,13 @@ int runDiff(const CommandLine& line, Io& io, int model) {
     if (!a.doc.openTemplateAlone(line.positionals[0]) ||
         !b.doc.openTemplateAlone(line.positionals[1]))
         return exitUsage;
-    const auto keys = keyDifferences(a.doc.keyText(), b.doc.keyText());
-    const auto settings = settingsDifferences(a.doc.image(), b.doc.image());
+    const auto differences = TemplateDifferences::between(a.doc.keyText(), a.doc.image(),
+                                                          b.doc.keyText(), b.doc.image());
     if (line.has("--json"))
-        printJson(io, differencesJson(keys, settings));
+        printJson(io, differencesJson(differences));
     else
-        printDifferences(keys, settings, io);
-    return keys.empty() && settings.empty() ? exitSuccess : exitRefused;
+        printDifferences(differences, io);
+    return differences.empty() ? exitSuccess : exitRefused;
 }
 
 } // namespace

@@ -164,16 +164,34 @@ constexpr std::array commands{
         VORN_TRANSLATE_NOOP("vorn::CommandTable",
                             "Save the key caps with their labels at true size as a PDF file"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Export Legends as PDF"), ""},
+    CommandInfo{compareWithFile, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Compare With &File..."),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable",
+                                    "Show how a template file differs from this template"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Compare With File"), ""},
+    CommandInfo{compareWithKeyboard,
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "&Compare With Keyboard..."),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable",
+                                    "Read the keyboard and show how it differs from this template"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Compare With Keyboard"), ""},
+    CommandInfo{
+        endComparison, VORN_TRANSLATE_NOOP("vorn::CommandTable", "End Co&mparison"),
+        VORN_TRANSLATE_NOOP("vorn::CommandTable", "Stop showing the differences (also Esc)"),
+        VORN_TRANSLATE_NOOP("vorn::CommandTable", "End Comparison"), ""},
+    CommandInfo{keyTable, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Key &Table"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable",
+                                    "Show or hide the table of every key, with its search"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Key Table"), ""},
     CommandInfo{
         pasteKey, VORN_TRANSLATE_NOOP("vorn::CommandTable", "&Paste\tCtrl+V"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Insert the clipboard's text at the caret"),
         VORN_TRANSLATE_NOOP("vorn::CommandTable", "Paste"), ""},
 };
 
-constexpr std::array templateMenu{newTemplate,  loadTemplate,     saveTemplate,    saveTemplateAs,
-                                  separator,    loadDefault,      separator,       importText,
-                                  exportText,   separator,        recentTemplates, separator,
-                                  printLegends, exportLegendsPdf, separator,       exitApp};
+constexpr std::array templateMenu{newTemplate,      loadTemplate,  saveTemplate,    saveTemplateAs,
+                                  separator,        loadDefault,   separator,       importText,
+                                  exportText,       separator,     recentTemplates, separator,
+                                  compareWithFile,  endComparison, separator,       printLegends,
+                                  exportLegendsPdf, separator,     exitApp};
 // The models' commands in the order of the model catalog's menu column.
 const std::array<int, 7> keyboardMenu = [] {
     std::array<int, 7> ids{};
@@ -185,10 +203,10 @@ constexpr std::array keyEditMenu{clearKey,       asciiMode,  scanMode,  capsCode
                                  levelSeparator, shiftLevel, asciiCode, displayMode, scanCode,
                                  separator,      undo,       redo,      cutKey,      copyKey,
                                  pasteKey,       separator,  keyLabel};
-constexpr std::array configurationMenu{readFromKb, writeIntoKb, configKb,
+constexpr std::array configurationMenu{readFromKb, writeIntoKb, compareWithKeyboard, configKb,
                                        configMr,   separator,   verifyAfterWrite};
 constexpr std::array testingMenu{keyboardOutput};
-constexpr std::array viewMenu{viewToolbar, viewStatusBar, separator,  zoomIn,    zoomOut,
+constexpr std::array viewMenu{viewToolbar, viewStatusBar, keyTable,   separator, zoomIn,    zoomOut,
                               actualSize,  fitToWindow,   zoomLevels, separator, showLabels};
 constexpr std::array helpMenu{about, keyWordList};
 

@@ -53,6 +53,10 @@ inline constexpr int keyLabel = 33140;
 inline constexpr int showLabels = 33141;
 inline constexpr int printLegends = 33142;
 inline constexpr int exportLegendsPdf = 33143;
+inline constexpr int keyTable = 33150;
+inline constexpr int compareWithFile = 33160;
+inline constexpr int endComparison = 33161;
+inline constexpr int compareWithKeyboard = 33162;
 inline constexpr int separator = 0; // in menu and toolbar lists
 } // namespace commandIds
 

@@ -41,6 +41,9 @@ struct EditingState {
     std::array<bool, keyNumberCount> keyIsAscii{};
     bool decimalDisplay = false;
     bool invalidTextWarning = false;
+    // A comparison runs: the keys whose texts differ from the compared template's.
+    bool comparing = false;
+    std::array<bool, keyNumberCount> keyDiffers{};
 };
 
 } // namespace vorn

@@ -10,6 +10,7 @@
 #include "editor/EditorDialogs.h"
 #include "editor/PropertyCommands.h"
 #include "image/KeyTextChecks.h"
+#include "image/KeyTextEscape.h"
 
 #include <algorithm>
 #include <cctype>
@@ -226,6 +227,8 @@ bool EditorSession::selectModel(int modelId) {
 // The emptied template is tied to no file, so Save never replaces the user's file with it;
 // the title becomes the document's.
 void EditorSession::switchModel(int modelId) {
+    // The compared template was read for the other model.
+    endComparison();
     doc_.switchModel(modelId);
     path_.clear();
     editing_.keyIsAscii.fill(true);
@@ -263,6 +266,89 @@ Repaint EditorSession::mouseDown(int x, int y) {
     if (editing_.selectedKey != key)
         history_.endTypingRun();
     return repaint;
+}
+
+bool EditorSession::compareWithFile() {
+    const auto chosen = dialogs_.chooseTemplateToLoad();
+    return chosen && compareWithFile(*chosen);
+}
+
+bool EditorSession::compareWithFile(const std::string& path) {
+    TemplateDocument other(settings_, messages_, DocumentPlaces::ofProcess(), doc_.modelId());
+    if (!other.openTemplateAlone(path))
+        return false;
+    compared_ = Compared{fileNameOf(path), other.keyText(), other.image()};
+    followComparison();
+    return true;
+}
+
+void EditorSession::compareWithImage(const TemplateImage& image, std::string name) {
+    TemplateDocument other(settings_, messages_, DocumentPlaces::ofProcess(), doc_.modelId());
+    other.takeImage(image);
+    compared_ = Compared{std::move(name), other.keyText(), other.image()};
+    followComparison();
+}
+
+void EditorSession::endComparison() {
+    compared_.reset();
+    followComparison();
+}
+
+const std::string& EditorSession::comparedName() const {
+    static const std::string none;
+    return compared_ ? compared_->name : none;
+}
+
+const KeyTexts& EditorSession::comparedTexts() const {
+    return compared_ ? compared_->keyText : doc_.keyText();
+}
+
+TemplateDifferences EditorSession::differences() const {
+    if (!compared_)
+        return {};
+    return TemplateDifferences::between(doc_.keyText(), doc_.image(), compared_->keyText,
+                                        compared_->image);
+}
+
+void EditorSession::followComparison() {
+    editing_.comparing = compared_.has_value();
+    editing_.keyDiffers.fill(false);
+    for (const TemplateDifferences::Key& key : differences().keys)
+        editing_.keyDiffers[static_cast<std::size_t>(key.key)] = true;
+}
+
+Repaint EditorSession::clickSlot(int slot) {
+    const auto [x, y] = doc_.layout().slotPos()[slot];
+    const auto [w, h] = doc_.layout().slotSize()[slot];
+    return mouseDown(x + w / 2, y + h / 2);
+}
+
+bool EditorSession::keyInAsciiMode(int key) const {
+    const auto at = static_cast<std::size_t>(key);
+    return key == editing_.selectedKey ? editing_.keyIsAscii[at] : isAsciiText(doc_.keyText()[at]);
+}
+
+bool EditorSession::replaceKeyText(int slot, std::u32string_view typed) {
+    if (slot < 0 || slot >= doc_.layout().keyCount())
+        return false;
+    if (slot != editing_.selectedSlot) {
+        clickSlot(slot);
+        if (editing_.selectedSlot != slot)
+            return false;
+    }
+    int leftOut = 0;
+    const std::string bytes = unicodeToOem(typed, leftOut);
+    std::string error;
+    std::optional<std::string> text = unescapeKeyText(bytes, error);
+    if (leftOut > 0)
+        text.reset();
+    bool replaced = false;
+    typing([&] {
+        replaced = selection_.replaceSelectedText(text);
+        return Repaint::view;
+    });
+    history_.endTypingRun();
+    return replaced;
 }
 
 EditRepaint EditorSession::runKeyEdit(KeyEditCommands& commands, int commandId) {

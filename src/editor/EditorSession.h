@@ -9,6 +9,7 @@
 #include "editor/RecentTemplates.h"
 #include "editor/TypingEngine.h"
 #include "editor/UndoHistory.h"
+#include "image/TemplateDifferences.h"
 #include "image/TextMark.h"
 #include "transfer/TransferResult.h"
 
@@ -103,6 +104,8 @@ public:
     Repaint keyDown(const KeyEvent& key);
     Repaint keyUp(const KeyEvent& key);
     Repaint mouseDown(int x, int y);
+    // Selects the key cap in `slot` as a click on its middle does.
+    Repaint clickSlot(int slot);
 
     // A Key Edit command on the selected key, one undoable step named after it.
     EditRepaint runKeyEdit(KeyEditCommands& commands, int commandId);
@@ -142,6 +145,34 @@ public:
     // The selected key's label becomes `label`, trailing line breaks dropped: one step.
     bool setSelectedKeyLabel(std::string label);
     const std::string& selectedKeyLabel() const;
+
+    // Whether the key's text is in ASCII mode: the selected key's as the editing state says,
+    // any other's as its text shows.
+    bool keyInAsciiMode(int key) const;
+    // The key table's edit: the key in `slot` (selected first, as a click selects it) gets the
+    // text typed there, whole, in the readable form vornctl's dump writes ("\\", "\xHH";
+    // other characters as the keyboard's bytes), checked as typing checks it. One typing step
+    // of that key; false when refused (with the message typing gives).
+    bool replaceKeyText(int slot, std::u32string_view typed);
+
+    // "Compare With File...": the template file chosen (read as vornctl diff reads it, under
+    // this model) is compared with the template, which stays as it is. False when none was
+    // chosen or it could not be read (after its message).
+    bool compareWithFile();
+    bool compareWithFile(const std::string& path);
+    // "Compare With Keyboard...": the template read from the keyboard (`image`), decoded as a
+    // read is, is compared with the template, which stays as it is.
+    void compareWithImage(const TemplateImage& image, std::string name);
+    // "End Comparison", and Esc while comparing.
+    void endComparison();
+    bool comparing() const { return compared_.has_value(); }
+    // The compared file's name and its key texts.
+    const std::string& comparedName() const;
+    const KeyTexts& comparedTexts() const;
+    // The template against the compared one, as it stands now; empty when not comparing.
+    TemplateDifferences differences() const;
+    // After every change: the editing state's marks of differing keys follow the template.
+    void followComparison();
 
     // The selected key's text, for the clipboard.
     const std::string& selectedKeyText() const;
@@ -186,6 +217,12 @@ private:
     std::function<void()> initialUpdateHook_;
     std::function<void()> changedHook_;
     std::function<void()> documentUpdateHook_;
+    struct Compared {
+        std::string name;
+        KeyTexts keyText;
+        TemplateImage image;
+    };
+    std::optional<Compared> compared_;
 };
 
 } // namespace vorn

@@ -8,6 +8,7 @@
 #include "editor/ViewGeometry.h"
 #include "editor/VirtualKeys.h"
 #include "image/KeyTextChecks.h"
+#include "image/KeyTextEncoder.h"
 #include "layout/LayoutTables.h"
 
 #include <algorithm>
@@ -161,6 +162,30 @@ void TypingEngine::paste(std::string_view text) {
         editText([&](ContentCaret& caret) { caret.insert(text.substr(0, length)); });
         text.remove_prefix(length);
     }
+}
+
+bool TypingEngine::replaceSelectedText(const std::optional<std::string>& text) {
+    const bool ascii = selectedKeyIsAscii();
+    if (!text || !(ascii ? isAsciiText(*text) : isScanText(*text))) {
+        messages_.showMessage(
+            translatedMessage(ascii ? wrongAsciiTextMessage : wrongKeyTextMessage));
+        return false;
+    }
+    KeyTexts after = document_.keyText();
+    after[static_cast<std::size_t>(state_.selectedKey)] = *text;
+    if (keyAreaSpaceLeft(after, document_.modelId()) < 0) {
+        messages_.showStatus(translatedMessage(noSpaceLeftNote), StatusKind::refusal);
+        return false;
+    }
+    if (*text == selectedText())
+        return true;
+    state_.decimalDisplay = false;
+    cancelEscape();
+    state_.invalidTextWarning = false;
+    markSelectedKeyModified();
+    document_.setKeyText(state_.selectedKey, *text);
+    editText([](ContentCaret& caret) { caret.end(); });
+    return true;
 }
 
 // A scan-code key takes only key words, whole; an ASCII key what leaves its text valid (a key

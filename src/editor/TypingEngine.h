@@ -8,6 +8,7 @@
 #include "layout/KeyLayout.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,10 @@ public:
     // template has room; what is left out beeps and says so in the status bar. A scan-code key
     // takes only a text of key words, whole; no paste leaves a valid key invalid.
     void paste(std::string_view text);
+    // The selected key's whole text becomes `text`, with the caret at its end, as long as the
+    // key's mode takes it (else the mode's message; nothing is a text no mode takes) and the
+    // template has room (else the note of a full template, with a beep).
+    bool replaceSelectedText(const std::optional<std::string>& text);
 
     // After a new template, a load, a model change, a text import or Load Default.
     void documentUpdated();

@@ -117,6 +117,16 @@ void KeyboardView::readFromKeyboard() {
     emit stateChanged();
 }
 
+void KeyboardView::compareWithKeyboard() {
+    if (!keyboard_ || keyboard_->active())
+        return;
+    findKeyboard();
+    keyboard_->startRead();
+    comparePending_ = transferActive();
+    update();
+    emit stateChanged();
+}
+
 void KeyboardView::writeIntoKeyboard() {
     if (!keyboard_ || keyboard_->active())
         return;
@@ -160,6 +170,11 @@ void KeyboardView::setVerifyAfterWrite(bool verify) {
 }
 
 void KeyboardView::transferEnded(const TransferResult& result) {
+    if (std::exchange(comparePending_, false)) {
+        if (result.end == TransferResult::End::read)
+            session_.compareWithImage(result.image, tr("the keyboard").toStdString());
+        return;
+    }
     session_.transferEnded(result);
     // Begun after the write's last step has returned.
     if (std::exchange(verifyPending_, false) && result.end == TransferResult::End::written)
@@ -328,9 +343,7 @@ void KeyboardView::focusInEvent(QFocusEvent* event) {
 void KeyboardView::selectKeyCap(int slot) {
     if (transferActive() || slot < 0 || slot >= session_.doc().layout().keyCount())
         return;
-    const auto [x, y] = session_.doc().layout().slotPos()[slot];
-    const auto [w, h] = session_.doc().layout().slotSize()[slot];
-    repaintAfter(session_.mouseDown(x + w / 2, y + h / 2));
+    repaintAfter(session_.clickSlot(slot));
     emit stateChanged();
 }
 

@@ -52,6 +52,8 @@ public:
     // The commands "Read From KB" and "Write Into KB".
     void readFromKeyboard();
     void writeIntoKeyboard();
+    // "Compare With Keyboard...": a read whose template is compared, never taken.
+    void compareWithKeyboard();
     // A transfer runs: a read, a write or the read that checks a write.
     bool transferActive() const;
     bool transferReading() const;
@@ -164,6 +166,7 @@ private:
     std::unique_ptr<KeyboardSession> keyboard_;
     std::function<void()> afterStop_; // a stop asked for during a step
     bool verifyPending_ = false;      // the running write is to be read back
+    bool comparePending_ = false;     // the running read is to be compared
     WindowKeyEditDialogs keyEditDialogs_;
     KeyEditCommands keyEdit_;
     KeyCodeTestView* outputTest_;

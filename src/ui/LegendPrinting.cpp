@@ -7,7 +7,6 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QLocale>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QWidget>
@@ -17,11 +16,6 @@ namespace vorn {
 
 namespace {
 
-LegendPaper localPaper() {
-    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? LegendPaper::letter
-                                                                              : LegendPaper::a4;
-}
-
 // What a template not yet saved is called.
 std::string untitledName() {
     return translateText("vorn::EditorSession", EditorSession::untitled);
@@ -29,13 +23,11 @@ std::string untitledName() {
 
 } // namespace
 
-LegendSheet LegendPrinting::sheet() const {
+LegendSheet LegendPrinting::sheet(const LegendOptions& options) const {
     const TemplateDocument& doc = session_.doc();
     const std::string name = session_.path().empty()
                                  ? untitledName()
                                  : std::filesystem::path(session_.path()).filename().string();
-    LegendOptions options;
-    options.paper = localPaper();
     return LegendSheet(legendContentOf(doc, name), options);
 }
 
@@ -48,17 +40,20 @@ QString LegendPrinting::suggestedPdfPath() const {
     return QFile::decodeName(QByteArray::fromStdString(path.replace_extension(".pdf").string()));
 }
 
-bool LegendPrinting::exportPdf(const QString& path) const {
+bool LegendPrinting::exportPdf(const QString& path, const LegendOptions& options) const {
     QString error;
-    if (sheet().writePdf(path, error))
+    if (sheet(options).writePdf(path, error)) {
+        messages_.showStatus(tr("Legend sheet written to %1").arg(path).toStdString(),
+                             StatusKind::note);
         return true;
+    }
     messages_.showMessage(
         tr("The PDF file: <%1> can't be written !! %2").arg(path, error).toStdString());
     return false;
 }
 
-void LegendPrinting::print(QWidget* parent) const {
-    const LegendSheet legends = sheet();
+void LegendPrinting::print(QWidget* parent, const LegendOptions& options) const {
+    const LegendSheet legends = sheet(options);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(legends.pageLayout());
     printer.setDocName(tr("Key legends"));
@@ -72,13 +67,13 @@ void LegendPrinting::print(QWidget* parent) const {
     preview.exec();
 }
 
-void LegendPrinting::exportWithDialog(QWidget* parent) const {
+void LegendPrinting::exportWithDialog(QWidget* parent, const LegendOptions& options) const {
     QFileDialog dialog(parent, tr("Export Legends as PDF"), suggestedPdfPath(),
                        tr("PDF files (*.pdf);;All files (*)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        exportPdf(dialog.selectedFiles().front());
+        exportPdf(dialog.selectedFiles().front(), options);
 }
 
 } // namespace vorn

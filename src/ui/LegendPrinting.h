@@ -24,17 +24,18 @@ public:
         : session_(session)
         , messages_(messages) {}
 
-    // The sheet, dated today, on the paper the user's locale uses (Letter in the US, else A4).
-    LegendSheet sheet() const;
+    // The sheet, dated today, printed as `options` say.
+    LegendSheet sheet(const LegendOptions& options) const;
     // "shop.pdf" beside "shop.tpl"; "Untitled.pdf" in the start folder for a new template.
     QString suggestedPdfPath() const;
-    // Writes the PDF; false after a message naming the file and the error.
-    bool exportPdf(const QString& path) const;
+    // Writes the PDF and says where in the status bar; false after a message naming the file
+    // and the error.
+    bool exportPdf(const QString& path, const LegendOptions& options) const;
 
     // "Print Legends...": the print preview, from which the print dialog is reached.
-    void print(QWidget* parent) const;
+    void print(QWidget* parent, const LegendOptions& options) const;
     // "Export Legends as PDF...": asks where, then writes.
-    void exportWithDialog(QWidget* parent) const;
+    void exportWithDialog(QWidget* parent, const LegendOptions& options) const;
 
 private:
     const EditorSession& session_;

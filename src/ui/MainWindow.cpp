@@ -11,9 +11,12 @@
 #include "ui/AboutDialog.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/CardReaderDialog.h"
+#include "ui/ComparisonPanel.h"
+#include "ui/KeyTableDock.h"
 #include "ui/KeyWordTableDialog.h"
 #include "ui/KeyboardPropertiesDialog.h"
 #include "ui/KeyboardView.h"
+#include "ui/LegendOptionsDialog.h"
 #include "ui/LegendPrinting.h"
 #include "ui/WindowPlacement.h"
 
@@ -35,6 +38,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 
 namespace vorn {
 
@@ -114,6 +118,7 @@ MainWindow::MainWindow(EditorSession& session, UserMessages& messages, QWidget* 
     createMenus();
     createToolBar();
     createStatusBar();
+    createKeyTable();
     consumeShortcuts();
     connectCommands();
     qApp->installEventFilter(this);
@@ -147,6 +152,8 @@ void MainWindow::createActions() {
     actions_[fitToWindow]->setCheckable(true);
     actions_[verifyAfterWrite]->setCheckable(true);
     actions_[showLabels]->setCheckable(true);
+    actions_[commandIds::keyTable]->setCheckable(true);
+    actions_[commandIds::keyTable]->setChecked(true);
     actions_[viewToolbar]->setChecked(true);
     actions_[viewStatusBar]->setChecked(true);
 }
@@ -254,6 +261,36 @@ void MainWindow::createStatusBar() {
     showLockKeys();
 }
 
+void MainWindow::createKeyTable() {
+    keyTable_ = new KeyTableDock(
+        session_, [this](int slot, const QString& typed) { return editInKeyTable(slot, typed); },
+        this);
+    keyTable_->setAllowedAreas(Qt::AllDockWidgetAreas);
+    addDockWidget(Qt::RightDockWidgetArea, keyTable_);
+    // Its width at the first start; a kept window place brings the user's back.
+    resizeDocks({keyTable_}, {keyTable_->naturalWidth()}, Qt::Horizontal);
+    connect(keyTable_, &KeyTableDock::slotChosen, this, [this](int slot) {
+        view_->selectKeyCap(slot);
+        keyTable_->follow(session_.editing().selectedSlot);
+    });
+    comparison_ = new ComparisonPanel(session_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, comparison_);
+    // Also while the window is destroyed: the dock and the action outlive the window's members.
+    QAction* shown = actions_.at(commandIds::keyTable);
+    connect(keyTable_, &QDockWidget::visibilityChanged, shown,
+            [dock = keyTable_, shown] { shown->setChecked(!dock->isHidden()); });
+}
+
+// An edit in the table is a step of the session, as typing is.
+bool MainWindow::editInKeyTable(int slot, const QString& typed) {
+    if (view_->transferActive())
+        return false;
+    const bool replaced = session_.replaceKeyText(slot, typed.toStdU32String());
+    view_->update();
+    followState();
+    return replaced;
+}
+
 // These keys do nothing here and never reach the view.
 void MainWindow::consumeShortcuts() {
     for (const std::string_view keys : consumedShortcuts()) {
@@ -277,8 +314,15 @@ void MainWindow::connectCommands() {
     on(loadDefault, [this] { session_.loadDefault(); });
     on(importText, [this] { session_.importTextData(); });
     on(exportText, [this] { session_.exportTextData(); });
-    on(printLegends, [this] { LegendPrinting(session_, messages_).print(this); });
-    on(exportLegendsPdf, [this] { LegendPrinting(session_, messages_).exportWithDialog(this); });
+    // Both legend commands ask for the sheet's options first.
+    on(printLegends, [this] {
+        if (const auto options = LegendOptionsDialog::ask(session_.settings(), this))
+            LegendPrinting(session_, messages_).print(this, *options);
+    });
+    on(exportLegendsPdf, [this] {
+        if (const auto options = LegendOptionsDialog::ask(session_.settings(), this))
+            LegendPrinting(session_, messages_).exportWithDialog(this, *options);
+    });
     on(exitApp, [this] { close(); });
     for (const KeyboardModel& model : keyboardModels()) {
         const int id = model.id;
@@ -305,6 +349,7 @@ void MainWindow::connectCommands() {
             view_->readFromKeyboard();
     });
     on(writeIntoKb, [this] { view_->writeIntoKeyboard(); });
+    on(compareWithKeyboard, [this] { view_->compareWithKeyboard(); });
     connect(view_, &KeyboardView::stateChanged, this, &MainWindow::followState);
     for (const int id : KeyEditCommands::allIds())
         on(id, [this, id] { view_->runEditCommand(id); });
@@ -335,6 +380,18 @@ void MainWindow::connectCommands() {
     on(verifyAfterWrite, [this](bool verify) { view_->setVerifyAfterWrite(verify); });
     on(viewToolbar, [this](bool shown) { toolBar_->setVisible(shown); });
     on(viewStatusBar, [this](bool shown) { statusBar()->setVisible(shown); });
+    on(compareWithFile, [this] {
+        if (!session_.compareWithFile())
+            return;
+        // Room for the compared texts beside the template's.
+        followState();
+        resizeDocks({keyTable_}, {keyTable_->naturalWidth()}, Qt::Horizontal);
+    });
+    on(endComparison, [this] {
+        session_.endComparison();
+        view_->update();
+    });
+    on(commandIds::keyTable, [this](bool shown) { keyTable_->setVisible(shown); });
     on(about, [this] { AboutDialog(this).exec(); });
     on(keyWordList, [this] { KeyWordTableDialog(this).exec(); });
 }
@@ -355,6 +412,7 @@ void MainWindow::followState() {
         messages_.withdrawQuestion();
     actions_[readFromKb]->setEnabled(!active);
     actions_[writeIntoKb]->setEnabled(!active);
+    actions_[compareWithKeyboard]->setEnabled(!active);
     for (const auto& [id, action] : actions_) {
         if (changesTemplate(id))
             action->setEnabled(!active);
@@ -369,6 +427,14 @@ void MainWindow::followState() {
     followZoom();
     actions_[verifyAfterWrite]->setChecked(view_->verifyAfterWrite());
     actions_[showLabels]->setChecked(view_->showLabels());
+    keyTable_->setEditable(!active);
+    session_.followComparison();
+    actions_[endComparison]->setEnabled(session_.comparing());
+    comparison_->follow();
+    keyTable_->follow(session_.editing().selectedSlot, session_.comparing());
+    // The frames of differing keys follow every change while comparing.
+    if (session_.comparing())
+        view_->update();
     showEscapePending();
 }
 
@@ -483,6 +549,15 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Esc ends a comparison (and only that) where no dialog is open.
+    if (event->type() == QEvent::KeyPress && session_.comparing() &&
+        watched == static_cast<QObject*>(windowHandle()) && !QApplication::activeModalWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+            actions_[endComparison]->trigger();
+            return true;
+        }
+    }
     // Each key press reaches the window first, then the widgets: count it once.
     if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
         const auto* key = static_cast<QKeyEvent*>(event);

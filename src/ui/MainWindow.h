@@ -19,6 +19,8 @@ class QToolBar;
 namespace vorn {
 
 class KeyboardView;
+class ComparisonPanel;
+class KeyTableDock;
 class EditorSession;
 class SettingsStore;
 class UserMessages;
@@ -31,6 +33,8 @@ public:
     MainWindow(EditorSession& session, UserMessages& messages, QWidget* parent = nullptr);
 
     KeyboardView* view() const { return view_; }
+    KeyTableDock* keyTable() const { return keyTable_; }
+    ComparisonPanel* comparisonPanel() const { return comparison_; }
     QToolBar* toolBar() const { return toolBar_; }
     // The action of a command id; nullptr for none.
     QAction* action(int id) const;
@@ -63,6 +67,9 @@ private:
     void fillRecentMenu();
     std::optional<std::string> droppedFile(const QMimeData& data) const;
     void createStatusBar();
+    // The key table beside the drawn keyboard; its rows are read only once it is shown.
+    void createKeyTable();
+    bool editInKeyTable(int slot, const QString& typed);
     void consumeShortcuts();
     void connectCommands();
     void showLockKeys();
@@ -75,6 +82,8 @@ private:
     UserMessages& messages_;
     KeyboardView* view_;
     QScrollArea* scroller_;
+    KeyTableDock* keyTable_ = nullptr;
+    ComparisonPanel* comparison_ = nullptr;
     QLabel* zoomIndicator_ = nullptr;
     QActionGroup* zoomSteps_ = nullptr;
     QToolBar* toolBar_ = nullptr;

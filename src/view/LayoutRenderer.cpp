@@ -28,6 +28,10 @@ const QColor green(30, 150, 0);
 const QColor black(0, 0, 0);
 const QColor red(255, 0, 0);
 const QColor white(255, 255, 255);
+// Keys whose texts differ from the compared template: a frame around the cap, in a colour of
+// its own, so that the caption keeps its state's colour.
+const QColor differing(230, 110, 0);
+const QPen differingPen(differing, 2);
 
 const QPen whitePen(white, 1);
 const QPen blackPen(black, 1);
@@ -160,6 +164,10 @@ void LayoutRenderer::paint(QPainter& painter, const TemplateDocument& doc,
         drawText(context, 100, 350, QString(blankWarningCharacters, ' '));
     }
     drawTransferTexts(context, transfer);
+    if (state.comparing) {
+        context.textColor = differing;
+        drawText(context, 10, 380, tr("Orange Frame: text differs"));
+    }
     painter.restore();
 }
 
@@ -367,6 +375,10 @@ void LayoutRenderer::drawKeyCaps(Context& context, const TemplateDocument& doc,
         else
             drawText(context, x + 3, y + 2, oemToUnicode(doc.caption()[s]));
         context.textColor = black;
+        if (state.keyDiffers[static_cast<std::size_t>(key)]) {
+            painter.setPen(differingPen);
+            painter.drawRect(x - 1, y - 1, w + 3, h + 3);
+        }
 
         if (composite && s == enterLowerSlot && highlighted) {
             const auto [ux, uy] = layout.slotPos()[enterUpper];

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPageSize>
+#include <QtGlobal>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -12,14 +13,17 @@ enum class LegendPaper { a4, letter, legal };
 
 struct LegendPaperName {
     LegendPaper paper;
-    std::string_view name;
+    std::string_view name;  // as vornctl's --paper takes it
+    std::string_view label; // as the window's legend options show it, translated there
     QPageSize::PageSizeId pageSize;
 };
 
 inline constexpr std::array<LegendPaperName, 3> legendPapers{{
-    {LegendPaper::a4, "a4", QPageSize::A4},
-    {LegendPaper::letter, "letter", QPageSize::Letter},
-    {LegendPaper::legal, "legal", QPageSize::Legal},
+    {LegendPaper::a4, "a4", QT_TRANSLATE_NOOP("vorn::LegendOptionsDialog", "A4"), QPageSize::A4},
+    {LegendPaper::letter, "letter", QT_TRANSLATE_NOOP("vorn::LegendOptionsDialog", "Letter"),
+     QPageSize::Letter},
+    {LegendPaper::legal, "legal", QT_TRANSLATE_NOOP("vorn::LegendOptionsDialog", "Legal"),
+     QPageSize::Legal},
 }};
 
 // The paper a name (a4, letter, legal) stands for; nothing for another name.

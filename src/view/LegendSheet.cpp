@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -138,18 +139,27 @@ bool LegendSheet::paint(QPagedPaintDevice& device) const {
     return painter.end();
 }
 
+// The PDF writer keeps its fonts in a hash and writes them in the hash's order: with the
+// process's random hash seed the same sheet would come out in other bytes in every process
+// (the editor's and vornctl's alike). A fixed seed while the writer's hashes are made keeps
+// the bytes the same; hashes made before and after keep their own seeds.
 bool LegendSheet::drawPdf(QByteArray& pdf, QString& error) const {
     pdf.clear();
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
-    writer.setCreator("Vorn");
-    writer.setTitle(tr("Key legends: %1").arg(QString::fromStdString(content_.fileName)));
-    writer.setPageLayout(pageLayout());
-    if (paint(writer))
-        return true;
-    error = tr("the PDF could not be drawn");
-    return false;
+    QHashSeed::setDeterministicGlobalSeed();
+    bool painted = false;
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator("Vorn");
+        writer.setTitle(tr("Key legends: %1").arg(QString::fromStdString(content_.fileName)));
+        writer.setPageLayout(pageLayout());
+        painted = paint(writer);
+    }
+    QHashSeed::resetRandomGlobalSeed();
+    if (!painted)
+        error = tr("the PDF could not be drawn");
+    return painted;
 }
 
 // Drawn into memory first, then written as every file of ours is: atomically, keeping the

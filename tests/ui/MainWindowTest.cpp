@@ -2,6 +2,7 @@
 #include "ui/MainWindow.h"
 
 #include "MenuLines.h"
+#include "ModalAnswer.h"
 #include "editor/CommandTable.h"
 #include "editor/KeyWordListText.h"
 #include "support/EditorFixture.h"
@@ -9,6 +10,7 @@
 #include "ui/KeyLabelDialog.h"
 #include "ui/KeyWordTableDialog.h"
 #include "ui/KeyboardView.h"
+#include "ui/LegendOptionsDialog.h"
 #include "ui/LegendPrinting.h"
 #include "ui/ModelSwitchDialog.h"
 #include "ui/TextFileDialog.h"
@@ -89,6 +91,10 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "  --",
         "  Recent &Templates |  | Recent Templates (disabled)",
         "  --",
+        "  Compare With &File... | Show how a template file differs from this template | Compare "
+        "With File",
+        "  End Co&mparison | Stop showing the differences (also Esc) | End Comparison (disabled)",
+        "  --",
         "  &Print Legends...\tCtrl+P | Print the key caps with their labels at true size | Print "
         "Legends",
         "  Export Le&gends as PDF... | Save the key caps with their labels at true size as a PDF "
@@ -125,6 +131,8 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "&Configuration",
         "  &Read From KB | Read data from keyboard | Read data",
         "  &Write Into KB | Write data into keyboard | Write data",
+        "  &Compare With Keyboard... | Read the keyboard and show how it differs from this "
+        "template | Compare With Keyboard",
         "  Config &KB Properties | Config KB properties | Config KB",
         "  Config &MR properties | Config MR properties | Config MR",
         "  --",
@@ -135,6 +143,7 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "&View",
         "  &Toolbar | Show or hide the toolbar | Toggle ToolBar",
         "  &Status Bar | Show or hide the status bar | Toggle StatusBar",
+        "  Key &Table | Show or hide the table of every key, with its search | Key Table",
         "  --",
         "  Zoom &In\tCtrl++ | Draw the keyboard larger | Zoom In",
         "  Zoom &Out\tCtrl+- | Draw the keyboard smaller | Zoom Out",
@@ -492,7 +501,7 @@ TEST(MainWindow, CtrlWheelZoomsAroundThePointer) {
 // A drawing smaller than the view sits in its middle.
 TEST(MainWindow, SmallDrawingIsCentred) {
     FrameFixture f;
-    f.frame.resize(1400, 900);
+    f.frame.resize(1900, 900); // the key table beside it takes its part
     f.frame.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.frame));
     KeyboardView& view = *f.frame.view();
@@ -776,25 +785,32 @@ TEST(LegendPrinting, ExportsThePdfAndPrintsThroughThePreview) {
     ASSERT_TRUE(f.session->saveAs());
     EXPECT_EQ(legends.suggestedPdfPath().toStdString(), f.folder.path("cafe.pdf"));
 
-    ASSERT_TRUE(legends.exportPdf(legends.suggestedPdfPath()));
+    ASSERT_TRUE(legends.exportPdf(legends.suggestedPdfPath(), LegendOptions{}));
     const QString text = pdfText(legends.suggestedPdfPath());
     EXPECT_TRUE(text.simplified().contains("Flat white")) << text.toStdString();
     EXPECT_TRUE(text.contains("cafe.tpl")) << text.toStdString();
 
-    EXPECT_FALSE(legends.exportPdf(QString::fromStdString(f.folder.path("none/x.pdf"))));
+    EXPECT_FALSE(
+        legends.exportPdf(QString::fromStdString(f.folder.path("none/x.pdf")), LegendOptions{}));
     ASSERT_EQ(f.messages.messages.size(), 1u);
     EXPECT_TRUE(f.messages.messages[0].starts_with("The PDF file: <" + f.folder.path("none/x.pdf") +
                                                    "> can't be written !! "));
 
+    // Print Legends asks for the sheet's options first, then shows the preview.
     bool previewed = false;
-    QTimer::singleShot(0, [&] {
-        auto* preview = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(preview, nullptr);
-        previewed = preview->windowTitle() == "Print Legends";
-        preview->reject();
+    answerModal<LegendOptionsDialog>([&previewed](LegendOptionsDialog& options) {
+        answerModal<QPrintPreviewDialog>([&previewed](QPrintPreviewDialog& preview) {
+            previewed = preview.windowTitle() == "Print Legends";
+            preview.reject();
+        });
+        options.accept();
     });
     f.frame.action(commandIds::printLegends)->trigger();
     EXPECT_TRUE(previewed);
+    // Cancel in the options prints nothing.
+    answerModal<LegendOptionsDialog>([](LegendOptionsDialog& options) { options.reject(); });
+    f.frame.action(commandIds::printLegends)->trigger();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "ui/AsciiCodeDialog.h"
 #include "ui/DelayTimeDialog.h"
 #include "ui/KeyLabelDialog.h"
+#include "ui/LegendOptionsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/ModelSwitchDialog.h"
 #include "ui/ScanCodeDialog.h"
@@ -90,7 +91,8 @@ void expectDialogMnemonics(const QDialog& dialog) {
 
 // Every menu, the key's own menu and the small dialogs, in English and German. Key Edit keeps
 // the letters its commands have always had: Clear Current Key and Insert Caps Code share C,
-// Set ScanCode Mode and Enter Shift Level code share S.
+// Set ScanCode Mode and Enter Shift Level code share S; View's Key Table shares T with
+// Toolbar, as its name was given.
 TEST(UiTranslations, MnemonicsAreUniqueInBothLanguages) {
     for (const QString language : {"en", "de-DE"}) {
         SCOPED_TRACE(language.toStdString());
@@ -106,7 +108,8 @@ TEST(UiTranslations, MnemonicsAreUniqueInBothLanguages) {
             if (language == "en")
                 items.removeIf([&](QAction* item) {
                     return item == f.frame.action(commandIds::capsCode) ||
-                           item == f.frame.action(commandIds::shiftLevel);
+                           item == f.frame.action(commandIds::shiftLevel) ||
+                           item == f.frame.action(commandIds::keyTable);
                 });
             expectUniqueMnemonics(top->text(), items);
             for (QAction* item : top->menu()->actions())
@@ -129,8 +132,9 @@ TEST(UiTranslations, MnemonicsAreUniqueInBothLanguages) {
         KeyLabelDialog keyLabel("K1", "");
         ModelSwitchDialog select;
         AboutDialog about;
+        LegendOptionsDialog legends(LegendOptions{}, nullptr);
         for (const QDialog* dialog : std::initializer_list<const QDialog*>{
-                 &delay, &level, &asciiCode, &scanCode, &keyLabel, &select, &about})
+                 &delay, &level, &asciiCode, &scanCode, &keyLabel, &select, &about, &legends})
             expectDialogMnemonics(*dialog);
     }
     EXPECT_EQ(ModelSwitchDialog().findChild<QPushButton*>("yes")->text(), "&Yes");

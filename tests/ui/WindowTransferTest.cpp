@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/CommandTable.h"
 #include "image/KeyTextEncoder.h"
+#include "image/KeyTextEscape.h"
 #include "support/EditorFixture.h"
 #include "support/PaintCounter.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
 
 #include <QAction>
+#include <QProcess>
 #include <QProgressBar>
 #include <QTest>
 #include <filesystem>
@@ -35,6 +37,7 @@ struct WindowFixture : SessionFixture {
         frame.view()->setTickInterval(2ms);
         session->setInitialUpdateHook([this] { frame.view()->detectKeyboard(); });
         session->start(std::nullopt, std::nullopt);
+        frame.resize(1200, 700); // room for the drawing beside the key table
         frame.show();
     }
     // Runs the window until the transfer ends; the number of repaints of the view meanwhile.
@@ -265,6 +268,56 @@ TEST(WindowTransfer, TheStopQuestionFollowsTheTransfer) {
         QTest::qWait(20);
         EXPECT_EQ(f.frame.isVisible(), save == SaveAnswer::cancel);
     }
+}
+
+} // namespace
+} // namespace vorn::test
+
+namespace vorn::test {
+namespace {
+
+// Compare With Keyboard reads the keyboard and shows what vornctl diff shows for the same
+// templates; the template stays as it was, with no step to undo.
+TEST(WindowTransfer, CompareWithKeyboardLeavesTheTemplate) {
+    WindowFixture f;
+    TemplateDocument& doc = f.session->doc();
+    doc.setKeyText(0, "hello[CR]");
+    doc.setKeyText(12, "[F1][Enter]");
+    f.dialogs.savePath = f.folder.path("kb.tpl");
+    ASSERT_TRUE(f.session->saveAs());
+    TestFolder::write(f.memory, TestFolder::read(f.folder.path("kb.tpl")));
+    doc.setKeyText(0, "bye[CR]");
+    doc.setKeyText(12, "");
+    doc.setKeyText(40, "new");
+    f.dialogs.savePath = f.folder.path("shop.tpl");
+    ASSERT_TRUE(f.session->saveAs());
+    const KeyTexts before = doc.keyText();
+
+    f.frame.action(commandIds::compareWithKeyboard)->trigger();
+    EXPECT_TRUE(f.frame.view()->transferActive());
+    EXPECT_FALSE(f.frame.action(commandIds::compareWithKeyboard)->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.frame.view()->transferActive(); }, 20000));
+    ASSERT_TRUE(f.session->comparing());
+    EXPECT_EQ(f.session->comparedName(), "the keyboard");
+
+    QProcess vornctl;
+    vornctl.start(VORN_VORNCTL_BINARY,
+                  {"diff", QString::fromStdString(f.folder.path("shop.tpl")),
+                   QString::fromStdString(f.memory), "--model", QString::number(doc.modelId())});
+    ASSERT_TRUE(vornctl.waitForFinished(30000));
+    QStringList shown;
+    const TemplateDifferences differences = f.session->differences();
+    for (const TemplateDifferences::Key& d : differences.keys)
+        shown << QString("-%1\t%2").arg(d.key).arg(QString::fromStdString(escapeKeyText(d.a)))
+              << QString("+%1\t%2").arg(d.key).arg(QString::fromStdString(escapeKeyText(d.b)));
+    EXPECT_EQ(shown.join('\n') + '\n', QString::fromUtf8(vornctl.readAllStandardOutput()));
+    EXPECT_EQ(differences.keys.size(), 3u);
+    EXPECT_TRUE(differences.settings.empty());
+
+    EXPECT_EQ(doc.keyText(), before);
+    EXPECT_FALSE(doc.isModified());
+    EXPECT_EQ(f.session->history().nextUndo(), nullptr);
+    EXPECT_TRUE(f.messages.messages.empty());
 }
 
 } // namespace
