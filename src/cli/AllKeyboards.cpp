@@ -47,21 +47,6 @@ void runJob(KeyboardJob& job, const AllKeyboardsRequest& request) {
 
 } // namespace
 
-std::string joinedLines(const std::string& text) {
-    std::string joined;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos)
-            continue;
-        const auto last = line.find_last_not_of(" \t\r");
-        if (!joined.empty())
-            joined += ' ';
-        joined += line.substr(first, last - first + 1);
-    }
-    return joined;
-}
-
 std::vector<KeyboardOutcome> transferToAll(const KeyboardTransports& connection,
                                            const std::vector<std::string>& paths,
                                            const TemplateDocument& doc,

@@ -5,6 +5,7 @@
 #include "cli/KeyboardTransfer.h"
 #include "cli/TransferConsole.h"
 #include "document/TemplateDocument.h"
+#include "transfer/EveryKeyboard.h"
 #include "transfer/KeyboardTransports.h"
 
 #include <string>
@@ -39,8 +40,5 @@ std::vector<KeyboardOutcome> transferToAll(const KeyboardTransports& connection,
                                            const std::vector<std::string>& paths,
                                            const TemplateDocument& doc,
                                            const AllKeyboardsRequest& request, Io& io);
-
-// The lines of `text` without their surrounding blanks, empty ones left out, joined by a space.
-std::string joinedLines(const std::string& text);
 
 } // namespace vorn::cli

@@ -104,24 +104,6 @@ bool outputDirectoryReady(const std::string& dir, Io& io) {
     return false;
 }
 
-// The interfaces with the keyboard's identity, in the order the system lists them.
-struct KeyboardPaths {
-    std::vector<std::string> openable;
-    bool anyDenied = false; // one may not be opened for lack of permission
-};
-
-KeyboardPaths keyboardPaths(KeyboardTransports& connection) {
-    KeyboardPaths paths;
-    if (const auto interfaces = connection.usb().listKeyboardInterfaces())
-        for (const KeyboardInterface& i : *interfaces) {
-            if (i.accessDenied)
-                paths.anyDenied = true;
-            else
-                paths.openable.push_back(i.info.path);
-        }
-    return paths;
-}
-
 // The file read --all writes keyboard k (from 1) into: "K-PATH.tpl", every byte of PATH but
 // letters, digits, '.', '-' and '_' made '_', leading ones dropped.
 std::string keyboardFileName(std::size_t k, const std::string& path) {
