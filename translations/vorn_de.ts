@@ -27,6 +27,40 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     </message>
 </context>
 <context>
+    <name>vorn::AllKeyboardsPanel</name>
+    <message>
+        <source>All Keyboards</source>
+        <translation>Alle Tastaturen</translation>
+    </message>
+    <message>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Keyboards being written</source>
+        <translation>Tastaturen, die geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>vorn::AllKeyboardsWrite</name>
+    <message>
+        <source>stopped</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <source>Template written into %1 of %2 keyboards</source>
+        <translation>Vorlage in %1 von %2 Tastaturen geschrieben</translation>
+    </message>
+</context>
+<context>
     <name>vorn::AsciiCodeDialog</name>
     <message>
         <source>Enter an integer between %1 and %2.</source>
@@ -701,6 +735,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <source>Compare With Keyboard</source>
         <translation>Mit Tastatur vergleichen</translation>
+    </message>
+    <message>
+        <source>Write Into &amp;All Keyboards</source>
+        <translation>In &amp;alle Tastaturen schreiben</translation>
+    </message>
+    <message>
+        <source>Write the template into every keyboard that answers at once</source>
+        <translation>Die Vorlage gleichzeitig in jede Tastatur schreiben, die antwortet</translation>
+    </message>
+    <message>
+        <source>Write Into All Keyboards</source>
+        <translation>In alle Tastaturen schreiben</translation>
     </message>
 </context>
 <context>

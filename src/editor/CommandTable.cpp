@@ -92,6 +92,11 @@ constexpr std::array commands{
     CommandInfo{writeIntoKb, VORN_TRANSLATE_NOOP("vorn::CommandTable", "&Write Into KB"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Write data into keyboard"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Write data"), "write-kb"},
+    CommandInfo{writeIntoAllKb,
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Write Into &All Keyboards"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable",
+                                    "Write the template into every keyboard that answers at once"),
+                VORN_TRANSLATE_NOOP("vorn::CommandTable", "Write Into All Keyboards"), ""},
     CommandInfo{configKb, VORN_TRANSLATE_NOOP("vorn::CommandTable", "Config &KB Properties"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Config KB properties"),
                 VORN_TRANSLATE_NOOP("vorn::CommandTable", "Config KB"), "config-kb"},
@@ -203,8 +208,8 @@ constexpr std::array keyEditMenu{clearKey,       asciiMode,  scanMode,  capsCode
                                  levelSeparator, shiftLevel, asciiCode, displayMode, scanCode,
                                  separator,      undo,       redo,      cutKey,      copyKey,
                                  pasteKey,       separator,  keyLabel};
-constexpr std::array configurationMenu{readFromKb, writeIntoKb, compareWithKeyboard, configKb,
-                                       configMr,   separator,   verifyAfterWrite};
+constexpr std::array configurationMenu{readFromKb, writeIntoKb, writeIntoAllKb, compareWithKeyboard,
+                                       configKb,   configMr,    separator,      verifyAfterWrite};
 constexpr std::array testingMenu{keyboardOutput};
 constexpr std::array viewMenu{viewToolbar, viewStatusBar, keyTable,   separator, zoomIn,    zoomOut,
                               actualSize,  fitToWindow,   zoomLevels, separator, showLabels};

@@ -57,6 +57,7 @@ inline constexpr int keyTable = 33150;
 inline constexpr int compareWithFile = 33160;
 inline constexpr int endComparison = 33161;
 inline constexpr int compareWithKeyboard = 33162;
+inline constexpr int writeIntoAllKb = 33170;
 inline constexpr int separator = 0; // in menu and toolbar lists
 } // namespace commandIds
 

@@ -6,6 +6,7 @@
 #include "document/UserMessages.h"
 #include "editor/CommandTable.h"
 #include "editor/EditorSession.h"
+#include "image/KeyTextChecks.h"
 #include "ui/KeyCodeTestView.h"
 #include "ui/KeyEventTranslator.h"
 #include "ui/KeyboardViewAccessible.h"
@@ -92,6 +93,11 @@ KeyboardView::KeyboardView(EditorSession& session, UserMessages& messages, QWidg
         if (keyboard_)
             keyboard_->step(id);
     });
+    connect(&allKeyboards_, &AllKeyboardsWrite::finished, this, [this] {
+        messages_.showStatus(allKeyboards_.summary(), StatusKind::note);
+        update();
+        emit stateChanged();
+    });
     host_.setAfterTick([this] {
         if (!afterStop_)
             return;
@@ -101,6 +107,7 @@ KeyboardView::KeyboardView(EditorSession& session, UserMessages& messages, QWidg
 }
 
 void KeyboardView::findKeyboard() {
+    allKeyboardsLast_ = false;
     if (keyboard_->detect())
         session_.keyboardFound();
     update();
@@ -138,7 +145,28 @@ void KeyboardView::writeIntoKeyboard() {
     emit stateChanged();
 }
 
+// The keyboards are looked for afresh; the drawn port stays that of the single keyboard.
+void KeyboardView::writeIntoAllKeyboards() {
+    if (!keyboard_ || transferActive())
+        return;
+    if (!session_.selectedKeyIsValid()) {
+        messages_.showMessage(translatedMessage(wrongKeyTextMessage));
+        return;
+    }
+    allKeyboardsLast_ = true;
+    std::string none;
+    if (!allKeyboards_.start(keyboard_->transports(), session_.bytesToWrite(), verifyAfterWrite_,
+                             none))
+        messages_.showMessage(none);
+    update();
+    emit stateChanged();
+}
+
 void KeyboardView::stopTransfer(std::function<void()> then) {
+    if (allKeyboards_.active()) {
+        allKeyboards_.stop(std::move(then));
+        return;
+    }
     if (host_.inTick()) {
         afterStop_ = std::move(then);
         return;
@@ -151,17 +179,19 @@ void KeyboardView::stopTransfer(std::function<void()> then) {
 KeyboardView::~KeyboardView() = default;
 
 bool KeyboardView::transferActive() const {
-    return keyboard_ && keyboard_->active();
+    return (keyboard_ && keyboard_->active()) || allKeyboards_.active();
 }
 
 // A read-back that was stopped leaves the keyboard with the whole template.
 bool KeyboardView::transferStopped() const {
+    if (allKeyboardsLast_)
+        return allKeyboards_.anyCutShort();
     return keyboard_ && keyboard_->result().end == TransferResult::End::failed &&
            !keyboard_->result().readBack;
 }
 
 bool KeyboardView::transferReading() const {
-    return transferActive() && keyboard_->reading();
+    return keyboard_ && keyboard_->active() && keyboard_->reading();
 }
 
 void KeyboardView::setVerifyAfterWrite(bool verify) {

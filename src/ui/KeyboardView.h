@@ -6,6 +6,7 @@
 #include "editor/TypingEngine.h"
 #include "editor/ViewZoom.h"
 #include "transfer/KeyboardSession.h"
+#include "ui/AllKeyboardsWrite.h"
 #include "ui/WindowKeyEditDialogs.h"
 #include "ui/WindowTransferHost.h"
 #include "view/LayoutRenderer.h"
@@ -52,9 +53,12 @@ public:
     // The commands "Read From KB" and "Write Into KB".
     void readFromKeyboard();
     void writeIntoKeyboard();
+    // "Write Into All Keyboards": the writes run beside each other; the status bar sums up.
+    void writeIntoAllKeyboards();
+    const AllKeyboardsWrite& allKeyboards() const { return allKeyboards_; }
     // "Compare With Keyboard...": a read whose template is compared, never taken.
     void compareWithKeyboard();
-    // A transfer runs: a read, a write or the read that checks a write.
+    // A transfer runs: a read, a write (into one keyboard or all) or the read that checks one.
     bool transferActive() const;
     bool transferReading() const;
     // The last transfer was stopped before its end (by the user, or by a failure).
@@ -75,7 +79,10 @@ public:
     void showOutputTest();
     void hideOutputTest();
     // Every transfer timer ticks at `interval` instead of its own (tests); zero for their own.
-    void setTickInterval(std::chrono::milliseconds interval) { host_.setTickInterval(interval); }
+    void setTickInterval(std::chrono::milliseconds interval) {
+        host_.setTickInterval(interval);
+        allKeyboards_.setTickInterval(interval);
+    }
     // Ends a running transfer cleanly, between two of its steps, then calls `then`.
     void stopTransfer(std::function<void()> then);
 
@@ -164,6 +171,9 @@ private:
     LayoutRenderer renderer_;
     WindowTransferHost host_;
     std::unique_ptr<KeyboardSession> keyboard_;
+    // Over keyboard_'s transports, which it leaves alone meanwhile.
+    AllKeyboardsWrite allKeyboards_;
+    bool allKeyboardsLast_ = false;   // the last write went to every keyboard
     std::function<void()> afterStop_; // a stop asked for during a step
     bool verifyPending_ = false;      // the running write is to be read back
     bool comparePending_ = false;     // the running read is to be compared

@@ -9,6 +9,7 @@
 #include "editor/EditorSession.h"
 #include "editor/PropertyCommands.h"
 #include "ui/AboutDialog.h"
+#include "ui/AllKeyboardsPanel.h"
 #include "ui/ApplicationIcon.h"
 #include "ui/CardReaderDialog.h"
 #include "ui/ComparisonPanel.h"
@@ -275,6 +276,10 @@ void MainWindow::createKeyTable() {
     });
     comparison_ = new ComparisonPanel(session_, this);
     addDockWidget(Qt::BottomDockWidgetArea, comparison_);
+    allKeyboards_ = new AllKeyboardsPanel(view_->allKeyboards(), this);
+    addDockWidget(Qt::BottomDockWidgetArea, allKeyboards_);
+    connect(&view_->allKeyboards(), &AllKeyboardsWrite::rowsChanged, allKeyboards_,
+            &AllKeyboardsPanel::follow);
     // Also while the window is destroyed: the dock and the action outlive the window's members.
     QAction* shown = actions_.at(commandIds::keyTable);
     connect(keyTable_, &QDockWidget::visibilityChanged, shown,
@@ -349,6 +354,11 @@ void MainWindow::connectCommands() {
             view_->readFromKeyboard();
     });
     on(writeIntoKb, [this] { view_->writeIntoKeyboard(); });
+    on(writeIntoAllKb, [this] {
+        view_->writeIntoAllKeyboards();
+        if (!view_->allKeyboards().rows().empty())
+            allKeyboards_->show();
+    });
     on(compareWithKeyboard, [this] { view_->compareWithKeyboard(); });
     connect(view_, &KeyboardView::stateChanged, this, &MainWindow::followState);
     for (const int id : KeyEditCommands::allIds())
@@ -412,6 +422,7 @@ void MainWindow::followState() {
         messages_.withdrawQuestion();
     actions_[readFromKb]->setEnabled(!active);
     actions_[writeIntoKb]->setEnabled(!active);
+    actions_[writeIntoAllKb]->setEnabled(!active);
     actions_[compareWithKeyboard]->setEnabled(!active);
     for (const auto& [id, action] : actions_) {
         if (changesTemplate(id))

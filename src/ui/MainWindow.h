@@ -18,6 +18,7 @@ class QToolBar;
 
 namespace vorn {
 
+class AllKeyboardsPanel;
 class KeyboardView;
 class ComparisonPanel;
 class KeyTableDock;
@@ -35,6 +36,7 @@ public:
     KeyboardView* view() const { return view_; }
     KeyTableDock* keyTable() const { return keyTable_; }
     ComparisonPanel* comparisonPanel() const { return comparison_; }
+    AllKeyboardsPanel* allKeyboardsPanel() const { return allKeyboards_; }
     QToolBar* toolBar() const { return toolBar_; }
     // The action of a command id; nullptr for none.
     QAction* action(int id) const;
@@ -84,6 +86,7 @@ private:
     QScrollArea* scroller_;
     KeyTableDock* keyTable_ = nullptr;
     ComparisonPanel* comparison_ = nullptr;
+    AllKeyboardsPanel* allKeyboards_ = nullptr;
     QLabel* zoomIndicator_ = nullptr;
     QActionGroup* zoomSteps_ = nullptr;
     QToolBar* toolBar_ = nullptr;

@@ -131,6 +131,8 @@ TEST(MainWindow, MenusAsTheUserSeesThem) {
         "&Configuration",
         "  &Read From KB | Read data from keyboard | Read data",
         "  &Write Into KB | Write data into keyboard | Write data",
+        "  Write Into &All Keyboards | Write the template into every keyboard that answers at "
+        "once | Write Into All Keyboards",
         "  &Compare With Keyboard... | Read the keyboard and show how it differs from this "
         "template | Compare With Keyboard",
         "  Config &KB Properties | Config KB properties | Config KB",

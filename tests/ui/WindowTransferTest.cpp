@@ -4,6 +4,7 @@
 #include "image/KeyTextEscape.h"
 #include "support/EditorFixture.h"
 #include "support/PaintCounter.h"
+#include "ui/AllKeyboardsPanel.h"
 #include "ui/KeyboardView.h"
 #include "ui/MainWindow.h"
 
@@ -24,15 +25,25 @@ struct WindowFixture : SessionFixture {
     MainWindow frame{*session, messages};
     std::string memory = folder.path("kb.mem");
 
-    explicit WindowFixture(std::string_view fault = {}) {
+    std::vector<std::string> memories{memory};
+
+    explicit WindowFixture(std::string_view fault = {})
+        : WindowFixture({"kb.mem"}, {fault}) {}
+    // A keyboard for each memory file, each with its fault (or none).
+    WindowFixture(const std::vector<std::string>& files,
+                  const std::vector<std::string_view>& faults) {
         std::string error;
-        FaultPlan faults;
-        if (!fault.empty()) {
-            EXPECT_TRUE(faults.add(fault, error)) << error;
-        }
-        EXPECT_TRUE(frame.view()->connectKeyboard(KeyboardChoice{.simulatorMemoryFiles = {memory},
+        std::vector<FaultPlan> plans(faults.size());
+        for (std::size_t k = 0; k < faults.size(); ++k)
+            if (!faults[k].empty()) {
+                EXPECT_TRUE(plans[k].add(faults[k], error)) << error;
+            }
+        memories.clear();
+        for (const std::string& file : files)
+            memories.push_back(folder.path(file));
+        EXPECT_TRUE(frame.view()->connectKeyboard(KeyboardChoice{.simulatorMemoryFiles = memories,
                                                                  .simulatedWaits = false,
-                                                                 .faults = {faults}},
+                                                                 .faults = plans},
                                                   error));
         frame.view()->setTickInterval(2ms);
         session->setInitialUpdateHook([this] { frame.view()->detectKeyboard(); });
@@ -74,7 +85,7 @@ struct WindowFixture : SessionFixture {
         for (const CommandInfo& command : commandTable()) {
             const bool available = frame.action(command.id)->isEnabled();
             if (changesTemplate(command.id) || command.id == readFromKb ||
-                command.id == writeIntoKb) {
+                command.id == writeIntoKb || command.id == writeIntoAllKb) {
                 EXPECT_FALSE(available) << command.text;
             }
         }
@@ -154,6 +165,76 @@ TEST(WindowTransfer, VerifyAfterWrite) {
         }
         EXPECT_EQ(f.settings.readInt("Transfer", "VerifyAfterWrite", 0), 1); // remembered
     }
+}
+
+// Four keyboards at a counter, the third refusing its sixth package: the others take the
+// template, each row says how its keyboard ended, and the status bar sums up.
+TEST(WindowTransfer, WriteIntoAllKeyboardsGivesEachKeyboardItsOutcome) {
+    for (const bool verify : {false, true}) {
+        WindowFixture f({"a.mem", "b.mem", "c.mem", "d.mem"}, {"", "", "write-fail:5:9", ""});
+        if (verify)
+            f.frame.action(commandIds::verifyAfterWrite)->trigger();
+        TemplateDocument& doc = f.session->doc();
+        doc.setKeyText(0, "hello[CR]");
+        doc.setKeyText(12, "[F1][Enter]");
+        f.dialogs.savePath = f.folder.path("shop.tpl");
+        ASSERT_TRUE(f.session->save());
+
+        f.runTransfer(commandIds::writeIntoAllKb);
+        const std::string ok = verify ? "ok verified" : "ok";
+        const AllKeyboardsPanel& panel = *f.frame.allKeyboardsPanel();
+        EXPECT_TRUE(panel.isVisible());
+        std::vector<std::string> shown;
+        for (const int row : {0, 1, 2, 3})
+            shown.push_back(panel.rowTexts(row).join(" | ").toStdString());
+        EXPECT_EQ(shown, (std::vector<std::string>{
+                             "sim:hidraw0 | 64/64 | " + ok, "sim:hidraw1 | 64/64 | " + ok,
+                             "sim:hidraw2 | 5/64 | Error in writing data, Count=5 unplug/plug "
+                             "keyboard and try it again please",
+                             "sim:hidraw3 | 64/64 | " + ok}));
+        const std::string saved = TestFolder::read(f.folder.path("shop.tpl"));
+        for (const std::size_t k : {0u, 1u, 3u})
+            EXPECT_EQ(TestFolder::read(f.memories[k]), saved) << k;
+        EXPECT_NE(TestFolder::read(f.memories[2]), saved);
+        EXPECT_TRUE(f.messages.messages.empty()); // the failure is its row's, not a message box
+        EXPECT_EQ(f.messages.statuses.back(), "Template written into 3 of 4 keyboards");
+        EXPECT_TRUE(f.frame.view()->transferStopped());
+        EXPECT_FALSE(doc.isModified());
+    }
+}
+
+// No keyboard answers: nothing starts and the message says so, as for a single write.
+TEST(WindowTransfer, WriteIntoAllKeyboardsWithoutKeyboards) {
+    WindowFixture f("no-keyboard");
+    f.messages.messages.clear(); // the start's detection
+    f.frame.action(commandIds::writeIntoAllKb)->trigger();
+    EXPECT_FALSE(f.frame.view()->transferActive());
+    EXPECT_EQ(f.messages.messages,
+              std::vector<std::string>{"There is no VQ series keyboard connected!"});
+    EXPECT_FALSE(f.frame.allKeyboardsPanel()->isVisible());
+}
+
+// Closing asks as during a single write; agreed, every keyboard stops and the window warns
+// of the partly written ones when it stays open.
+TEST(WindowTransfer, ClosingDuringAWriteIntoAllKeyboardsStopsEveryOne) {
+    WindowFixture f({"a.mem", "b.mem"}, {"", ""});
+    f.frame.view()->setTickInterval(20ms);
+    f.session->doc().setKeyText(0, "unsaved");
+    f.messages.answer = true;
+    f.frame.action(commandIds::writeIntoAllKb)->trigger();
+    QTest::qWait(100);
+    f.frame.close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.messages.questions.size() == 2; }, 2000));
+    EXPECT_EQ(f.messages.questions[0],
+              "The keyboard is being written. If you stop now it keeps an incomplete template "
+              "until it is written again.\nStop the transfer and close Vorn?");
+    EXPECT_FALSE(f.frame.view()->transferActive());
+    EXPECT_TRUE(f.frame.isVisible());
+    for (const int row : {0, 1})
+        EXPECT_EQ(f.frame.allKeyboardsPanel()->rowTexts(row)[2], "stopped");
+    EXPECT_EQ(f.messages.messages,
+              std::vector<std::string>{"The keyboard was only partly written. Write the template "
+                                       "into it again before using it."});
 }
 
 // Plugging the keyboard in and pulling it out shows while the window is open, without a
