@@ -11,6 +11,25 @@
 
 namespace vorn {
 
+namespace {
+
+// Counts a keyboard search under way for as long as it lives.
+class SearchUnderWay {
+public:
+    explicit SearchUnderWay(int& searches)
+        : searches_(searches) {
+        ++searches_;
+    }
+    ~SearchUnderWay() { --searches_; }
+    SearchUnderWay(const SearchUnderWay&) = delete;
+    SearchUnderWay& operator=(const SearchUnderWay&) = delete;
+
+private:
+    int& searches_;
+};
+
+} // namespace
+
 namespace msg = transferMessages;
 using End = TransferResult::End;
 
@@ -50,13 +69,16 @@ bool KeyboardSession::detect() {
 }
 
 void KeyboardSession::refreshPort() {
-    if (active_)
+    // A search waits for the keyboard with the window's events running: a refresh then would
+    // start a second search in the middle of the first.
+    if (active_ || searches_ > 0)
         return;
     if (!detectUsb() && !detectDriver())
         portKind_ = noPort;
 }
 
 bool KeyboardSession::detectUsb() {
+    const SearchUnderWay search(searches_);
     UsbPort& usb = transports_->usb();
     usb.setExpectedIdentity(KeyboardIdentity{});
     if (!usb.findKeyboard()) {
@@ -69,6 +91,7 @@ bool KeyboardSession::detectUsb() {
 }
 
 bool KeyboardSession::detectDriver() {
+    const SearchUnderWay search(searches_);
     DriverPort& driver = transports_->driver();
     driver.openDriver();
     if (driver.driverStatus() != DriverPort::keyboardPresent)

@@ -115,6 +115,7 @@ private:
     PortKind portKind_ = noPort;
     std::string portName_ = noPortName;
     bool active_ = false;
+    int searches_ = 0; // keyboard searches under way (one may run inside another's wait)
     bool reading_ = false;
     bool readBack_ = false;
     int packageNo_ = 0;

@@ -246,8 +246,12 @@ void KeyboardView::followKeyboard(bool present) {
     emit stateChanged();
 }
 
+// A transfer that began first (the user was quicker than the first frame) has found its
+// keyboard itself; a detection now would take the keyboard from under it.
 void KeyboardView::detectKeyboard() {
-    if (keyboard_ && keyboard_->detect())
+    if (!keyboard_ || transferActive())
+        return;
+    if (keyboard_->detect())
         session_.keyboardFound();
     update();
 }
